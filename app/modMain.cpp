@@ -1,0 +1,1 @@
+// Shared procedures of the program live beside this file.

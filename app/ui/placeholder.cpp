@@ -1,0 +1,1 @@
+// Shared small windows live beside this file.
