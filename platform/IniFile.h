@@ -1,0 +1,25 @@
+#pragma once
+// Windows profile-file semantics over UTF-8 text files: "[section]" lines and "key=value" lines;
+// sections and keys compare case-insensitively; every other line (comments, blank lines, other
+// sections) is kept as it is; a write creates the file, section or key as needed and goes
+// through a temporary file and a rename.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+
+class IniFile {
+public:
+    // nullopt when the file, section or key is absent. Blanks around the value and one pair of
+    // enclosing quotation marks are removed.
+    static std::optional<QString> read(const QString& path, const QString& section, const QString& key);
+    static bool write(const QString& path, const QString& section, const QString& key, const QString& value);
+    static bool removeKey(const QString& path, const QString& section, const QString& key);
+    static bool removeSection(const QString& path, const QString& section);
+    static QStringList sections(const QString& path);
+    static QStringList keys(const QString& path, const QString& section);
+};
+
+} // namespace platform
