@@ -48,7 +48,8 @@ QString GetProcessorWidth() {
 }
 
 QString GetComputerNameUpper() {
-    return QSysInfo::machineHostName().toUpper();
+    // The in-use mark is the short computer name, never a domain-qualified host name.
+    return QSysInfo::machineHostName().section(QLatin1Char('.'), 0, 0).toUpper();
 }
 
 QString FitLogonUserName(const QString& name) {
