@@ -1,4 +1,5 @@
 #include "modStrings.h"
+#include "VbNumbers.h"
 
 #include "modGlobals.h"
 #include "platform/AtomicFile.h"
@@ -232,16 +233,13 @@ double GetConveyanceTax(const QString& tagName, const QString& name, double dflt
         }
         if (QString::fromUtf8(cityName.value()).toUpper() != wanted) continue;
         const QString amountText = QString::fromUtf8(city.attribute("amount").value()).trimmed();
-        bool ok = false;
-        // The resource editor writes plain numbers ("0.25"); toDouble reads them the same on
-        // every locale.
-        const double amount = amountText.toDouble(&ok);
-        if (!ok) {
+        const std::optional<double> amount = NumericValue(amountText);
+        if (!amount) {
             ShowReadError(QStringLiteral("%1: the amount \"%2\" of %3 is not a number")
                               .arg(QDir::toNativeSeparators(path), amountText, name));
             return 0;
         }
-        return amount;
+        return *amount;
     }
     return dflt;
 }
