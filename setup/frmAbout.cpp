@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "modSetup.h"
+#include "platform/Processes.h"
 #include "platform/Prompts.h"
 
 #include <QFrame>
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -72,7 +72,7 @@ void frmAbout::StartSysInfo() {
     // The desktop's own system information tools, by absolute path and without a shell.
     for (const char* name : {"gnome-system-monitor", "hardinfo", "kinfocenter", "xfce4-taskmanager"}) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!path.isEmpty() && QProcess::startDetached(path, {})) return;
+        if (!path.isEmpty() && platform::StartDetached(path, {})) return;
     }
     platform::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"),
                      platform::MsgButtons::OK, platform::MsgIcon::None, platform::AppTitle());

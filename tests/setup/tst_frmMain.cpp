@@ -213,8 +213,9 @@ private slots:
         t.write("RZServer/Temp/tmp/left-over.rtf", "x");
         QVERIFY(ShellRegWrite("INIFilePath", "/old/Rozuzoro.ini"));
 
+        QFile::remove(t.path("RZClient/Templates/hud.xml"));
         prompts.answerMessage(platform::vbOK);
-        form.cmdRefresh->click(); // no blank closing file yet
+        form.cmdRefresh->click(); // no blank closing file
         QCOMPARE(prompts.prompts().size(), 1);
         QVERIFY(prompts.prompts()[0].text.contains("hud.xml"));
         QCOMPARE(prompts.prompts()[0].icon, platform::MsgIcon::Critical);
