@@ -10,7 +10,9 @@ inline constexpr auto kProductKeyWow = "Software\\Wow6432Node\\Vidizizozazu\\Roz
 QString RegReadString(platform::RegRoot root, const QString& subKey, const QString& valueName,
                       const QString& def = QString());
 // Returns whether the store accepted the value (a refused write is a failure, not a success).
-bool RegWriteString(platform::RegRoot root, const QString& subKey, const QString& valueName, const QString& value);
+// SetProductRegValue and SetProductRegValueWow hand that result back.
+bool RegWriteString(platform::RegRoot root, const QString& subKey, const QString& valueName,
+                    const QString& value);
 QString GetProductRegValue(const QString& valueName, const QString& def = QString());
 QString GetProductRegValueWow(const QString& valueName, const QString& def = QString());
 bool SetProductRegValue(const QString& valueName, const QString& value);
@@ -18,8 +20,11 @@ bool SetProductRegValueWow(const QString& valueName, const QString& value);
 QString GetProcessorWidth(); // "32" or "64"
 
 QString GetComputerNameUpper();
-QString GetLogonUserName();
-QString GetTempFolder();              // ends with "/"
+QString GetLogonUserName(); // empty when the name has 25 or more characters
+// The logon name as the program has always received it: the whole name, or empty text when it
+// does not fit its 25-character buffer.
+QString FitLogonUserName(const QString& name);
+QString GetTempFolder();                // ends with "/"
 QString GetSpecialFolder(int folderId); // "???" when unknown
 QString GetDesktopFolder();
 QString TrimControlChars(const QString& text);

@@ -9,7 +9,9 @@ namespace platform {
 WriteResult WriteFileAtomic(const QString& path, const QByteArray& data) {
     WriteResult r;
     const QFileInfo info(path);
-    if (info.exists() && !info.isWritable()) {
+    // The owner's write bit, not isWritable(): root may write anything, but a file marked
+    // read-only is the user's decision and must not be replaced behind their back.
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) {
         r.message = QStringLiteral("%1: the file is read-only").arg(QDir::toNativeSeparators(path));
         return r;
     }

@@ -24,6 +24,18 @@ public:
     // Creates missing key levels; false when the store could not be written.
     static bool write(RegRoot root, const QString& keyPath, const QString& valueName, const Value& value);
     static bool remove(RegRoot root, const QString& keyPath, const QString& valueName);
+    // The file that holds the root's keys.
+    static QString storeFile(RegRoot root);
 };
+
+namespace detail {
+// How names and texts of the settings stand-ins sit in their INI files: every character that
+// the profile rules would read differently (line breaks, "=", brackets, blanks at the ends,
+// quotation marks) is escaped, so any value reads back exactly as written.
+QString EncodeStoreName(const QString& name);
+QString DecodeStoreName(const QString& stored);
+QString EncodeStoreText(const QString& text);
+QString DecodeStoreText(const QString& stored);
+} // namespace detail
 
 } // namespace platform

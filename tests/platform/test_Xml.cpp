@@ -48,3 +48,15 @@ TEST(Xml, FailedSaveLeavesOldFileWhole) {
     EXPECT_TRUE(r.message.contains("f.xml"));
     EXPECT_EQ(t.read("ro/f.xml"), QByteArray("<old/>"));
 }
+
+TEST(Xml, ReadOnlyFileIsNotReplaced) {
+    testsupport::TempTree t;
+    const QString path = t.write("f.xml", "<old/>");
+    QFile::setPermissions(path, QFile::ReadOwner);
+    pugi::xml_document doc;
+    doc.append_child("new");
+    const WriteResult r = SaveXmlFile(doc, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains("read-only")) << r.message.toStdString();
+    EXPECT_EQ(t.read("f.xml"), QByteArray("<old/>"));
+}

@@ -1,1 +1,0 @@
-// Shared small windows live beside this file.
