@@ -3,7 +3,7 @@
 
 The shipped bytes matter (files in the field were copied from them): no declaration, tab
 indentation, CR LF line ends, attributes in the order below. Run from anywhere:
-    python3 data/make_hud_xml.py
+    python3 scripts/make_hud_xml.py
 """
 import os
 
@@ -228,6 +228,6 @@ def build():
 
 
 if __name__ == "__main__":
-    target = os.path.join(os.path.dirname(os.path.abspath(__file__)), "hud.xml")
+    target = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "hud.xml")
     with open(target, "w", encoding="utf-8", newline="") as f:
         f.write(build())
