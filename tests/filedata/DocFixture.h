@@ -12,6 +12,13 @@
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace filedatatest {
 
 // The real document; it only notes each recalculation call and opens the members the
