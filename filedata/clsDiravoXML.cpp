@@ -101,11 +101,26 @@ QList<pugi::xml_node> ElementsByTagName(const pugi::xml_document& doc, const QBy
     return out;
 }
 
+// Every lookup walks the tree (the worksheets edit the DOM directly, so no index could be
+// trusted); this walker keeps the per-node work to one call and a first-letter test.
+struct FindWalker : pugi::xml_tree_walker {
+    const char* name = nullptr;
+    pugi::xml_node found;
+    bool for_each(pugi::xml_node& n) override {
+        const char* nodeName = n.name();
+        if (nodeName[0] != name[0] || std::strcmp(nodeName, name) != 0 || n.type() != pugi::node_element)
+            return true;
+        found = n;
+        return false;
+    }
+};
+
 pugi::xml_node FindIn(const pugi::xml_node& from, const QByteArray& name) {
-    const char* n = name.constData();
-    return from.find_node([n](const pugi::xml_node& x) {
-        return x.type() == pugi::node_element && std::strcmp(x.name(), n) == 0;
-    });
+    if (name.isEmpty()) return {};
+    FindWalker w;
+    w.name = name.constData();
+    const_cast<pugi::xml_node&>(from).traverse(w);
+    return w.found;
 }
 
 void ShowProblem(const QString& text, platform::MsgIcon icon = platform::MsgIcon::Exclamation) {
