@@ -31,7 +31,8 @@ bool IsPairedLine(int n) {
 
 // The tax and assessment lines are mirrored whatever their cross-update setting.
 bool IsAlwaysMirrored(int n) {
-    return (n >= 106 && n <= 108) || (n >= 406 && n <= 408) || (n >= 210 && n <= 212) || (n >= 510 && n <= 512);
+    return (n >= 106 && n <= 108) || (n >= 406 && n <= 408) || (n >= 210 && n <= 212) ||
+           (n >= 510 && n <= 512);
 }
 
 // Ends the commission guard however the member leaves.
@@ -43,7 +44,8 @@ struct CommissionLineGuard {
 
 // --- paired lines and the paid-by hand-off --------------------------------------------------
 
-void clsDiravoXML::CrossUpdateLine(const QString& nodeName, const QString& AttributeName, const QString& Value) {
+void clsDiravoXML::CrossUpdateLine(const QString& nodeName, const QString& AttributeName,
+                                   const QString& Value) {
     // Only what the user commits is mirrored; the partner's own write then stops here.
     if (nodeName + u'_' + AttributeName != GridCell) return;
     const int n = LineNumber(nodeName);
@@ -81,7 +83,8 @@ void clsDiravoXML::SplitCommissionLine703(double total, double poc, double buyer
     }
 }
 
-void clsDiravoXML::Update700Amounts(const QString& nodeName, const QString& AttributeName, const QString& Value) {
+void clsDiravoXML::Update700Amounts(const QString& nodeName, const QString& AttributeName,
+                                    const QString& Value) {
     if (nodeName == gstrCommissionUpdateLine) return;
     gstrCommissionUpdateLine = nodeName;
     const CommissionLineGuard guard;
@@ -141,13 +144,16 @@ void clsDiravoXML::Update700Amounts(const QString& nodeName, const QString& Attr
     }
 }
 
-void clsDiravoXML::UpdatePOCAmounts(const QString& nodeName, const QString& AttributeName, const QString& Value) {
+void clsDiravoXML::UpdatePOCAmounts(const QString& nodeName, const QString& AttributeName,
+                                    const QString& Value) {
     const QString party = GetNodeValue(nodeName, kPocBy, true);
     if (AttributeName != kPoc || IsKnownPocParty(party) || !party.isEmpty()) return;
     // "$500" is a POC of 500 like "500": the amount is parsed, not read up to its first digit.
     const double p = Signed(Value);
-    if (p > 0) SetNodeValue(nodeName, kPocBy, QStringLiteral("Buyer"), true);
-    else if (p == 0) SetNodeValue(nodeName, kPocBy, QString(), true);
+    if (p > 0)
+        SetNodeValue(nodeName, kPocBy, QStringLiteral("Buyer"), true);
+    else if (p == 0)
+        SetNodeValue(nodeName, kPocBy, QString(), true);
 }
 
 // --- percentage lines -----------------------------------------------------------------------
@@ -158,7 +164,8 @@ void clsDiravoXML::UpdateBasedOnRate(const QString& nodeName, double Rate) {
         SetNodeValue(nodeName, kCommission, Rate == 0 ? QString() : NumText(price * Rate / 100.0));
     } else if (nodeName == u"line801") {
         const double loan = Signed(GetNodeValue(QStringLiteral("line202"), kAmount, true));
-        const double orig = Signed(GetNodeValue(QStringLiteral("line202"), QStringLiteral("orig-amount"), true));
+        const double orig =
+            Signed(GetNodeValue(QStringLiteral("line202"), QStringLiteral("orig-amount"), true));
         const double basis = orig > loan ? orig : loan;
         SetNodeValue(nodeName, kInclude, Rate == 0 ? QString() : NumText(Rate / 100.0 * basis));
     }
@@ -218,9 +225,12 @@ void clsDiravoXML::UpdateBasedOnRateAmount(const QString& nodeName, const QStrin
 void clsDiravoXML::GetMnthAmt(const QString& nodeName) {
     if (GetNodeSeries(nodeName) != 1000) return;
     QString premiumLine;
-    if (nodeName == u"line1002") premiumLine = QStringLiteral("line903");
-    else if (nodeName == u"line1003") premiumLine = QStringLiteral("line902");
-    else return;
+    if (nodeName == u"line1002")
+        premiumLine = QStringLiteral("line903");
+    else if (nodeName == u"line1003")
+        premiumLine = QStringLiteral("line902");
+    else
+        return;
 
     const double premium = Unsigned(GetNodeValue(premiumLine, kBuyer, true)) +
                            Unsigned(GetNodeValue(premiumLine, kPoc, true)) +
@@ -237,10 +247,11 @@ void clsDiravoXML::GetMnthAmt(const QString& nodeName) {
             if (months != 0) {
                 monthly = NumText(premium / months);
             } else {
-                MsgBoxTimed(2,
-                            QStringLiteral("Rozuzoro cannot determine monthly value.\nPlease enter a number of "
-                                           "months on HUD line 902."),
-                            QStringLiteral("Review"));
+                MsgBoxTimed(
+                    2,
+                    QStringLiteral("Rozuzoro cannot determine monthly value.\nPlease enter a number of "
+                                   "months on HUD line 902."),
+                    QStringLiteral("Review"));
             }
         }
         SetNodeValueNoEvent(nodeName, kRate, monthly);

@@ -31,7 +31,8 @@ struct Target {
 
 // --- loan and owner's policy amounts ----------------------------------------------------------
 
-void clsDiravoXML::UpdateLoanPolAmount(const QString& nodeName, const QString& AttributeName, const QString& Value) {
+void clsDiravoXML::UpdateLoanPolAmount(const QString& nodeName, const QString& AttributeName,
+                                       const QString& Value) {
     if (GridCell == nodeName + u'_' + AttributeName) {
         const QString amt = NumText(Unsigned(Value));
         const bool overridden = IsTrueText(gstrLoanLiabOverride);
@@ -92,7 +93,8 @@ void clsDiravoXML::UpdateOwnersPolAmount(const QString& nodeName, const QString&
 
 // --- premium lines --------------------------------------------------------------------------
 
-void clsDiravoXML::UpdatePremiumLine(const QString& nodeName, const QString& AttributeName, const QString& Value) {
+void clsDiravoXML::UpdatePremiumLine(const QString& nodeName, const QString& AttributeName,
+                                     const QString& Value) {
     if (GridCell == nodeName + u'_' + AttributeName) {
         const QString premium = Value.trimmed().isEmpty() ? QString() : NumText(Signed(Value));
         // The premium lines keep the premium where the grid, the premium page and the premium
@@ -164,7 +166,8 @@ void clsDiravoXML::ProrateInterestLine(const QString& nodeName) {
                         ParseDateText(RawValue(nodeName, QStringLiteral("date-to"))) &&
                         NumericValue(RawValue(nodeName, QStringLiteral("daily-amount")));
     if (usable && days <= 0 &&
-        (GridCell == nodeName + QStringLiteral("_date-to") || GridCell == nodeName + QStringLiteral("_date-from"))) {
+        (GridCell == nodeName + QStringLiteral("_date-to") ||
+         GridCell == nodeName + QStringLiteral("_date-from"))) {
         MsgBoxTimed(5,
                     QStringLiteral("The first date has to be less than the \nsecond date inorder to compute "
                                    "properly!\n"),
@@ -175,7 +178,8 @@ void clsDiravoXML::ProrateInterestLine(const QString& nodeName) {
     const QString target = LineNumber(nodeName) >= 900 ? kBuyer : kAmount;
     SetNodeValue(nodeName, target, interest ? NumText(*interest) : QString());
     const QString count = usable ? QString::number(days) : QString();
-    SetNodeValue(nodeName, QStringLiteral("days"), QStringLiteral("/day (") + count + QStringLiteral("days)"), true);
+    SetNodeValue(nodeName, QStringLiteral("days"), QStringLiteral("/day (") + count + QStringLiteral("days)"),
+                 true);
     SetNodeValue(nodeName, QStringLiteral("numdays"), count, true);
     UpdateGFE901();
     Save();
@@ -193,17 +197,20 @@ void clsDiravoXML::UpdateInterestBuyerShare(const QString& nodeName, std::option
 void clsDiravoXML::UpdateGFE901() {
     const QString line = QStringLiteral("line901");
     const QString gfe = QStringLiteral("GFE901");
-    const QString from = GetNodeValue(line, QStringLiteral("date-from"), true);
-    const QString to = GetNodeValue(line, QStringLiteral("date-to"), true);
+    GetNodeValue(line, QStringLiteral("date-from"), true);
+    GetNodeValue(line, QStringLiteral("date-to"), true);
     GetNodeValue(line, QStringLiteral("daily-amount"), true);
+    // The stored dates: their display form has a two-digit year.
+    const QString from = RawValue(line, QStringLiteral("date-from"));
+    const QString to = RawValue(line, QStringLiteral("date-to"));
     GetNodeValue(line, QStringLiteral("thru-to"), true);
     // A file without the comparison block has no mirror to keep.
     if (!FindElement(gfe)) return;
     SetNodeValue(gfe, QStringLiteral("date-from"), from);
     SetNodeValue(gfe, QStringLiteral("date-to"), to);
     const QString daily = RawValue(line, QStringLiteral("daily-amount"));
-    SetNodeValueNoEvent(gfe, QStringLiteral("daily-amount"), daily.isEmpty() ? QString() : NumText(Unsigned(daily)),
-                        true);
+    SetNodeValueNoEvent(gfe, QStringLiteral("daily-amount"),
+                        daily.isEmpty() ? QString() : NumText(Unsigned(daily)), true);
     Save();
 }
 
@@ -218,12 +225,15 @@ void clsDiravoXML::UpdateSellerCharges(const QString& nodeName, const QString& V
     // series under the one addendum rule.
     double total = SumFields(700, kSeller, 4, 3);
     total += TotalSeriesFields(800, QStringLiteral("line"), kSeller, true, false);
-    total += SumFields(900, kSeller, 3, 1) + TotalSeriesFields(900, QStringLiteral("line"), kSeller, false, false);
+    total +=
+        SumFields(900, kSeller, 3, 1) + TotalSeriesFields(900, QStringLiteral("line"), kSeller, false, false);
     total += SumFields(1100, kSeller, 3, 1) + SumFields(1100, kSeller, 15, 9);
     // The seller columns of lines 1204 and 1205 as the transfer-tax rules leave them.
     Update1203();
-    total += SumFields(1200, kSeller, 5, 1) + TotalSeriesFields(1200, QStringLiteral("line"), kSeller, false, false);
-    total += SumFields(1300, kSeller, 1, 1) + TotalSeriesFields(1300, QStringLiteral("line"), kSeller, false, false);
+    total += SumFields(1200, kSeller, 5, 1) +
+             TotalSeriesFields(1200, QStringLiteral("line"), kSeller, false, false);
+    total += SumFields(1300, kSeller, 1, 1) +
+             TotalSeriesFields(1300, QStringLiteral("line"), kSeller, false, false);
     SetNodeValue(QStringLiteral("line1400"), kSeller, NumText(total));
     Save();
 }
@@ -309,7 +319,8 @@ void clsDiravoXML::Update1203() {
 void clsDiravoXML::UpdateRecordingLine(const QString& nodeName, const QString& AttributeName) {
     const int n = LineNumber(nodeName);
     if (nodeName != u"line1202" && (n < 1206 || n >= 1299)) {
-        const double amount = Signed(GetNodeValue(nodeName, kDeed, true)) + Signed(GetNodeValue(nodeName, kMortgage, true));
+        const double amount =
+            Signed(GetNodeValue(nodeName, kDeed, true)) + Signed(GetNodeValue(nodeName, kMortgage, true));
         SetNodeValue(nodeName, kAmount, OrEmpty(amount));
         if (amount != 0) Update1203();
     } else {
@@ -332,7 +343,8 @@ void clsDiravoXML::UpdateTransferCharges2(const QString& nodeName, const QString
         dm += r;
         SetNodeValue(l1201, kBuyer, NumText(dm));
         SetGFE1202Column(QStringLiteral("release-amount"));
-        if (Party(GetNodeValue(QStringLiteral("line1202"), QStringLiteral("release-paid-by"), true)) == u"buyer")
+        if (Party(GetNodeValue(QStringLiteral("line1202"), QStringLiteral("release-paid-by"), true)) ==
+            u"buyer")
             SetNodeValue(QStringLiteral("GFE1202"), QStringLiteral("B2-R-amountHUD"), NumText(r));
         Save();
         return;
@@ -378,8 +390,10 @@ void clsDiravoXML::SetGFE1202Column(const QString& kind) {
     QString column;
     if (!fee.isEmpty()) {
         const double amount = Signed(fee);
-        if (party == u"split") column = NumText(SplitInCents(amount).first);
-        else if (party != u"seller") column = NumText(amount);
+        if (party == u"split")
+            column = NumText(SplitInCents(amount).first);
+        else if (party != u"seller")
+            column = NumText(amount);
     }
     SetNodeValue(QStringLiteral("GFE1202"), QStringLiteral("B2-%1-amountHUD").arg(letter), column);
 }

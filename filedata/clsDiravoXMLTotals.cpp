@@ -53,10 +53,14 @@ void clsDiravoXML::UpdateCashAtSettlement(const QString& nodeName, double amount
     if (nodeName.endsWith(QStringLiteral("20")) && nodeName.size() > 4) {
         const QChar hundreds = nodeName.at(4);
         QString target;
-        if (hundreds == u'1') target = QStringLiteral("line301");
-        else if (hundreds == u'2') target = QStringLiteral("line302");
-        else if (hundreds == u'4') target = QStringLiteral("line601");
-        else if (hundreds == u'5') target = QStringLiteral("line602");
+        if (hundreds == u'1')
+            target = QStringLiteral("line301");
+        else if (hundreds == u'2')
+            target = QStringLiteral("line302");
+        else if (hundreds == u'4')
+            target = QStringLiteral("line601");
+        else if (hundreds == u'5')
+            target = QStringLiteral("line602");
         if (!target.isEmpty()) SetNodeValue(target, kAmount, NumText(amount));
         return;
     }
@@ -66,8 +70,10 @@ void clsDiravoXML::UpdateCashAtSettlement(const QString& nodeName, double amount
         const double d = due - paid;
         if (nodeName.endsWith(QStringLiteral("03"))) {
             QString text;
-            if (s == 300) text = d >= 0 ? QStringLiteral("Cash from Borrower") : QStringLiteral("Cash to Borrower");
-            else text = d >= 0 ? QStringLiteral("Cash to Seller") : QStringLiteral("Cash from Seller");
+            if (s == 300)
+                text = d >= 0 ? QStringLiteral("Cash from Borrower") : QStringLiteral("Cash to Borrower");
+            else
+                text = d >= 0 ? QStringLiteral("Cash to Seller") : QStringLiteral("Cash from Seller");
             // A recalculation started from the policy data keeps the description.
             if (!GridCell.startsWith(QStringLiteral("Z_"))) SetNodeValue(nodeName, kDescription, text);
         } else {

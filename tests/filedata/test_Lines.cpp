@@ -71,26 +71,32 @@ TEST(PairedLines, CommittedValuesReachThePartner) {
         const char* partnerDescription;
     };
     const Case cases[] = {
-        {"tax line typed in the grid", "line107_amount", "line107", "County taxes", "300", "1", "line407", "300",
-         "County taxes"},
-        {"written by the program", "line801_rate", "line107", "County taxes", "300", "1", "line407", "", "old"},
+        {"tax line typed in the grid", "line107_amount", "line107", "County taxes", "300", "1", "line407",
+         "300", "County taxes"},
+        {"written by the program", "line801_rate", "line107", "County taxes", "300", "1", "line407", "",
+         "old"},
         {"cross-update off", "line109_amount", "line109", "Fuel", "55", "0", "line409", "", "old"},
-        {"cross-update missing counts as on", "line109_amount", "line109", "Fuel", "55", nullptr, "line409", "55",
-         "Fuel"},
-        {"zero amount: only the description", "line213_amount", "line213", "Rent", "0", "1", "line513", "", "Rent"},
-        {"tax line mirrored even with cross-update off", "line510_amount", "line510", "Tax", "70", "0", "line210",
-         "70", "old"},
+        {"cross-update missing counts as on", "line109_amount", "line109", "Fuel", "55", nullptr, "line409",
+         "55", "Fuel"},
+        {"zero amount: only the description", "line213_amount", "line213", "Rent", "0", "1", "line513", "",
+         "Rent"},
+        {"tax line mirrored even with cross-update off", "line510_amount", "line510", "Tax", "70", "0",
+         "line210", "70", "old"},
         {"cleared amount on a tax line", "line510_amount", "line510", "Tax", "", "0", "line210", "", "old"},
-        {"seller side back to the borrower", "line411_amount", "line411", "Oil", "12", "1", "line111", "12", "Oil"},
-        {"402 is not copied back to 102", "line402_amount", "line402", "Goods", "900", "1", "line102", "", "old"},
+        {"seller side back to the borrower", "line411_amount", "line411", "Oil", "12", "1", "line111", "12",
+         "Oil"},
+        {"402 is not copied back to 102", "line402_amount", "line402", "Goods", "900", "1", "line102", "",
+         "old"},
         {"line 105 has no partner", "line105_amount", "line105", "Misc", "9", "1", "line405", "", "old"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString cross =
-            c.crossUpdate ? QStringLiteral(" cross-update=\"%1\"").arg(QLatin1String(c.crossUpdate)) : QString();
-        Doc d(SmallFile({QStringLiteral(R"(<%1 description="%2" amount=""%3/>)").arg(c.line, c.description, cross),
-                         QStringLiteral(R"(<%1 description="old" amount=""/>)").arg(c.partner)}));
+        const QString cross = c.crossUpdate
+                                  ? QStringLiteral(" cross-update=\"%1\"").arg(QLatin1String(c.crossUpdate))
+                                  : QString();
+        Doc d(SmallFile(
+            {QStringLiteral(R"(<%1 description="%2" amount=""%3/>)").arg(c.line, c.description, cross),
+             QStringLiteral(R"(<%1 description="old" amount=""/>)").arg(c.partner)}));
         d.doc.GridCell = c.gridCell;
         d.put(c.line, "amount", c.value);
         d.doc.CrossUpdateLine(c.line, "amount", c.value);
@@ -100,7 +106,8 @@ TEST(PairedLines, CommittedValuesReachThePartner) {
 }
 
 TEST(PairedLines, MissingCrossUpdateIsCreatedOn) {
-    Doc d(SmallFile({R"(<line109 description="Fuel" amount=""/>)", R"(<line409 description="" amount=""/>)"}));
+    Doc d(
+        SmallFile({R"(<line109 description="Fuel" amount=""/>)", R"(<line409 description="" amount=""/>)"}));
     d.doc.GridCell = "line109_amount";
     d.doc.CrossUpdateLine("line109", "amount", "55");
     EXPECT_EQ(AttributesOnDisk(d.path, "line109"), "description=Fuel;amount=;cross-update=1");
@@ -149,16 +156,17 @@ TEST(Commission, SplitOfLine703) {
         const char *buyer, *seller;
     };
     const Case cases[] = {
-        {"commission share typed", "3000", "", "1000", "", "500", "line702", "commission-amount", "2000", "1000",
-         "3500"},
+        {"commission share typed", "3000", "", "1000", "", "500", "line702", "commission-amount", "2000",
+         "1000", "3500"},
         {"buyer pays nothing", "6000", "", "", "", "1000", "line703", "buyer-amount", "0", "", "5000"},
-        {"buyer pays part", "6000", "", "", "", "1000", "line703", "buyer-amount", "$1,500.00", "1500", "3500"},
-        {"negative buyer amount: only the seller part", "6000", "", "7", "", "1000", "line703", "buyer-amount", "-5",
-         "-5", "5000"},
-        {"seller typed while buyer pays nothing", "6000", "", "0", "1", "0", "line703", "seller-amount", "4000",
-         "0", "4000"},
-        {"seller typed while buyer pays", "6000", "", "100", "", "0", "line703", "seller-amount", "4000", "2000",
-         "4000"},
+        {"buyer pays part", "6000", "", "", "", "1000", "line703", "buyer-amount", "$1,500.00", "1500",
+         "3500"},
+        {"negative buyer amount: only the seller part", "6000", "", "7", "", "1000", "line703",
+         "buyer-amount", "-5", "-5", "5000"},
+        {"seller typed while buyer pays nothing", "6000", "", "0", "1", "0", "line703", "seller-amount",
+         "4000", "0", "4000"},
+        {"seller typed while buyer pays", "6000", "", "100", "", "0", "line703", "seller-amount", "4000",
+         "2000", "4000"},
         {"POC entered on 704", "6000", "", "1000", "", "", "line704", "poc-amount", "500", "1000", "4500"},
     };
     for (const Case& c : cases) {
@@ -220,13 +228,18 @@ TEST(PocParty, DefaultPartyOfAPocAmount) {
         const char* after;
     };
     const Case cases[] = {
-        {"250", "", "Buyer"}, {"$250.00", "", "Buyer"}, {"0", "", ""},
-        {"-5", "", ""},       {"250", "Seller", "Seller"}, {"250", nullptr, "Buyer"},
+        {"250", "", "Buyer"},
+        {"$250.00", "", "Buyer"},
+        {"0", "", ""},
+        {"-5", "", ""},
+        {"250", "Seller", "Seller"},
+        {"250", nullptr, "Buyer"},
         {"250", "someone", "someone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " / " + (c.party ? c.party : "<missing>"));
-        const QString party = c.party ? QStringLiteral(" POCBy=\"%1\"").arg(QLatin1String(c.party)) : QString();
+        const QString party =
+            c.party ? QStringLiteral(" POCBy=\"%1\"").arg(QLatin1String(c.party)) : QString();
         Doc d(SmallFile({QStringLiteral(R"(<line805 poc-amount=""%1/>)").arg(party)}));
         d.doc.UpdatePOCAmounts("line805", "poc-amount", c.value);
         EXPECT_EQ(d.raw("line805", "POCBy"), c.after);
@@ -237,7 +250,8 @@ TEST(PocParty, DefaultPartyOfAPocAmount) {
 
 TEST(PercentageLines, CommissionAndOrigination) {
     Doc d(SmallFile({R"(<line700 price-amount="$300,000.00" rate="" commission-amount="x"/>)",
-                     R"(<line202 amount="200,000" orig-amount="250000"/>)", R"(<line801 include-amount="x"/>)"}));
+                     R"(<line202 amount="200,000" orig-amount="250000"/>)",
+                     R"(<line801 include-amount="x"/>)"}));
     d.doc.UpdateBasedOnRate("line700", 6);
     EXPECT_EQ(d.raw("line700", "commission-amount"), "18000");
     d.doc.UpdateBasedOnRate("line801", 1);
@@ -277,7 +291,8 @@ TEST(Reserves, Line1001TotalLessPocRoundsNegativeHalvesToEven) {
         const char* total;
     };
     const Case cases[] = {
-        {"100", "50", "50"}, {"100", "112.5", "-12"}, {"100", "113.5", "-14"}, {"100", "100", ""}, {"$1,000.25", "", "1000.25"},
+        {"100", "50", "50"}, {"100", "112.5", "-12"},      {"100", "113.5", "-14"},
+        {"100", "100", ""},  {"$1,000.25", "", "1000.25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.inc1002) + " less " + c.poc);
@@ -346,8 +361,9 @@ TEST(Reserves, GetButtonWhileTheGridEditsTheMonthsDoesNothing) {
 
 TEST(Reserves, MonthlyAmountFromThePremium) {
     {
-        Doc d(SmallFile({R"(<line903 buyer-amount="1,000.00" poc-amount="200" seller-amount="" no-of-years=""/>)",
-                         R"(<line1002 rate-amount="" include-amount="5"/>)"}));
+        Doc d(SmallFile(
+            {R"(<line903 buyer-amount="1,000.00" poc-amount="200" seller-amount="" no-of-years=""/>)",
+             R"(<line1002 rate-amount="" include-amount="5"/>)"}));
         d.doc.GetMnthAmt("line1002");
         EXPECT_EQ(d.raw("line1002", "rate-amount"), "100");
         d.doc.SetNodeValueNoEvent("line903", "no-of-years", "2");
@@ -363,8 +379,9 @@ TEST(Reserves, MonthlyAmountFromThePremium) {
         EXPECT_EQ(d.raw("line1003", "rate-amount"), "");
         ASSERT_EQ(prompts.prompts().size(), 1);
         EXPECT_EQ(prompts.prompts().at(0).title, "Review");
-        EXPECT_EQ(prompts.prompts().at(0).text,
-                  "Rozuzoro cannot determine monthly value.\nPlease enter a number of months on HUD line 902.");
+        EXPECT_EQ(
+            prompts.prompts().at(0).text,
+            "Rozuzoro cannot determine monthly value.\nPlease enter a number of months on HUD line 902.");
         d.doc.SetNodeValueNoEvent("line902", "no-of-months", "12 months");
         d.doc.GetMnthAmt("line1003");
         EXPECT_EQ(d.raw("line1003", "rate-amount"), "50");
@@ -390,7 +407,8 @@ TEST(Section1300, Line1301TotalsTheLinesAndTheAddendumRule) {
             R"(<line1301 buyer-amount="0"/>)",
             R"(<line1302 include-amount="$1,000.00"/>)",
             R"x(<line1310 include-amount="(100)"/>)x",
-            QStringLiteral(R"(<line1311 description="%1" include-amount="250.5"/>)").arg(QLatin1String(c.line1311)),
+            QStringLiteral(R"(<line1311 description="%1" include-amount="250.5"/>)")
+                .arg(QLatin1String(c.line1311)),
             R"(<line1312 include-amount="300"/>)",
             R"(<line1398 include-amount="60"/>)",
         }));

@@ -2,8 +2,8 @@
 // the block totals of the 1200 and 1300 sections.
 #include "DocFixture.h"
 
-#include "app/modOther.h"
 #include "app/VbNumbers.h"
+#include "app/modOther.h"
 
 using namespace filedatatest;
 using testsupport::TempTree;
@@ -61,14 +61,34 @@ TEST(SectionTotals, LinesAddUpIntoTheirTotalAndItsCopy) {
         const char* copyValue;
     };
     const Case cases[] = {
-        {"borrower's gross amount", {{"line101", "1,000.00"}, {"line112", "250"}}, "line112", "line120", "1250",
-         "line301", "1250"},
-        {"paid by the borrower, over 201 to 219", {{"line201", "500"}, {"line219", "25.5"}}, "line201", "line220",
-         "525.5", "line302", "525.5"},
-        {"seller's gross amount", {{"line401", "300000"}, {"line412", "-100"}}, "line401", "line420", "299900",
-         "line601", "299900"},
-        {"seller's reductions", {{"line501", "$1,200.10"}, {"line519", "0.9"}}, "line519", "line520", "1201",
-         "line602", "1201"},
+        {"borrower's gross amount",
+         {{"line101", "1,000.00"}, {"line112", "250"}},
+         "line112",
+         "line120",
+         "1250",
+         "line301",
+         "1250"},
+        {"paid by the borrower, over 201 to 219",
+         {{"line201", "500"}, {"line219", "25.5"}},
+         "line201",
+         "line220",
+         "525.5",
+         "line302",
+         "525.5"},
+        {"seller's gross amount",
+         {{"line401", "300000"}, {"line412", "-100"}},
+         "line401",
+         "line420",
+         "299900",
+         "line601",
+         "299900"},
+        {"seller's reductions",
+         {{"line501", "$1,200.10"}, {"line519", "0.9"}},
+         "line519",
+         "line520",
+         "1201",
+         "line602",
+         "1201"},
         {"nothing entered", {}, "line105", "line120", "0", "line301", "0"},
     };
     for (const Case& c : cases) {
@@ -84,8 +104,8 @@ TEST(SectionTotals, LinesAddUpIntoTheirTotalAndItsCopy) {
 }
 
 TEST(SectionTotals, AmountOutsideTheSummedRangeDoesNotCount) {
-    Doc d(SmallFile({R"(<line101 amount="1000"/>)", R"(<line112 amount="250"/>)", R"(<line113 amount="5000"/>)",
-                     R"(<line120 amount="0"/>)"}));
+    Doc d(SmallFile({R"(<line101 amount="1000"/>)", R"(<line112 amount="250"/>)",
+                     R"(<line113 amount="5000"/>)", R"(<line120 amount="0"/>)"}));
     d.doc.UpdateCashAtSettlement("line113", 5000);
     EXPECT_EQ(d.raw("line120", "amount"), "1250");
 }
@@ -99,9 +119,12 @@ TEST(CashAtSettlement, DifferenceAndDirection) {
         const char* description;
     };
     const Case cases[] = {
-        {"3", "1250", "1500", "250", "Cash to Borrower"},   {"3", "1500", "1250", "250", "Cash from Borrower"},
-        {"3", "1250", "1250", "0", "Cash from Borrower"},   {"6", "900", "1000", "100", "Cash from Seller"},
-        {"6", "1000", "1000", "0", "Cash to Seller"},       {"6", "1000.01", "$900.00", "100.01", "Cash to Seller"},
+        {"3", "1250", "1500", "250", "Cash to Borrower"},
+        {"3", "1500", "1250", "250", "Cash from Borrower"},
+        {"3", "1250", "1250", "0", "Cash from Borrower"},
+        {"6", "900", "1000", "100", "Cash from Seller"},
+        {"6", "1000", "1000", "0", "Cash to Seller"},
+        {"6", "1000.01", "$900.00", "100.01", "Cash to Seller"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.line) + "01=" + c.first + " " + c.line + "02=" + c.second);
@@ -150,7 +173,8 @@ TEST(CashAtSettlement, LinesAboveSixHundredAreSplitExceptTitleCharges) {
     EXPECT_EQ(d.raw("line803", "buyer-amount"), "");
     EXPECT_EQ(d.raw("line803", "seller-amount"), "400");
     d.doc.UpdateCashAtSettlement("line1101", 300);
-    EXPECT_EQ(AttributesOnDisk(d.path, "line1101"), "paid-by=Seller;amount=300;buyer-amount=7;seller-amount=");
+    EXPECT_EQ(AttributesOnDisk(d.path, "line1101"),
+              "paid-by=Seller;amount=300;buyer-amount=7;seller-amount=");
 }
 
 TEST(CommissionLines, SharesTotalAndSellerPart) {
@@ -228,22 +252,22 @@ TEST(SeriesTotals, TotalLineOrItsAddendumLinesNeverBoth) {
     };
     const Case cases[] = {
         {"no addendum: 803-807 and 808, 812", "Other fees", "line", true, false, 100 + 20 + 3 + 1000 + 5000},
-        {"addendum: 813 and 898 instead of 812", "Total of Addendum", "line", true, false, 100 + 20 + 3 + 1000 + 42},
+        {"addendum: 813 and 898 instead of 812", "Total of Addendum", "line", true, false,
+         100 + 20 + 3 + 1000 + 42},
         {"addendum text in another case is no addendum", "total of addendum", "line", true, false,
          100 + 20 + 3 + 1000 + 5000},
         {"without 803-807", "Total of Addendum", "line", false, false, 1000 + 42},
-        {"rolled up only: 803 not rolled up still counts as a fixed item", "Total of Addendum", "line", true, true,
-         100 + 20 + 3 + 1000 + 40},
+        {"rolled up only: 803 not rolled up still counts as a fixed item", "Total of Addendum", "line", true,
+         true, 100 + 20 + 3 + 1000 + 40},
         {"comparison elements start at 804", "Other fees", "GFE", true, false, 7 + 11},
         {"comparison elements under the addendum", "Total of Addendum", "GFE", true, false, 7 + 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Doc d(Series800(c.line812));
-        EXPECT_DOUBLE_EQ(d.doc.TotalSeriesFields(800, c.prefix, c.prefix == QLatin1String("line")
-                                                                      ? "buyer-amount"
-                                                                      : "amountHUD",
-                                                 c.with803to807, c.rolledUpOnly),
+        EXPECT_DOUBLE_EQ(d.doc.TotalSeriesFields(
+                             800, c.prefix, c.prefix == QLatin1String("line") ? "buyer-amount" : "amountHUD",
+                             c.with803to807, c.rolledUpOnly),
                          c.total);
     }
 }
@@ -282,8 +306,8 @@ TEST(BlockTotals, RecordingChargesBlock) {
         const char* hud;
     };
     const Case cases[] = {
-        {"Recording service", "190", "581"},        // 60 + 1 + 20 (no sign) + 500
-        {"Total of Addendum", "1185.5", "88"},      // GFE1211 and GFE1298 instead of GFE1210
+        {"Recording service", "190", "581"},   // 60 + 1 + 20 (no sign) + 500
+        {"Total of Addendum", "1185.5", "88"}, // GFE1211 and GFE1298 instead of GFE1210
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line1210);
@@ -328,7 +352,8 @@ TEST(BlockTotals, Section1300ByBucket) {
 }
 
 TEST(BlockTotals, OtherBucketWritesNothingButSaves) {
-    Doc d(SmallFile({R"(<GFE1301 amountGFE="1"/>)", R"(<GFE1302 B1-amountGFE="50"/>)", R"(<line1 note=""/>)"}));
+    Doc d(
+        SmallFile({R"(<GFE1301 amountGFE="1"/>)", R"(<GFE1302 B1-amountGFE="50"/>)", R"(<line1 note=""/>)"}));
     d.doc.SetNodeValueNoEvent("line1", "note", "kept");
     d.doc.ReTotal13GFE(1);
     EXPECT_EQ(AttributesOnDisk(d.path, "GFE1301"), "amountGFE=1");
