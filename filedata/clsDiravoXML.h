@@ -214,7 +214,8 @@ public:
     void Update1203();
     // Recording charges of line 1202 and the further 1200 lines into line 1201, GFE1201 and
     // the GFE1202 columns. An empty nodeName means line1202.
-    void UpdateTransferCharges2(const QString& nodeName = QString(), const QString& AttributeName = QString());
+    void UpdateTransferCharges2(const QString& nodeName = QString(),
+                                const QString& AttributeName = QString());
 
 protected:
     // Section totals (120, 220, 420, 520), their copies (301, 302, 601, 602), the cash lines
