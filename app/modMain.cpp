@@ -122,11 +122,13 @@ bool IsNormalFile(const QString& path) {
 }
 
 QString SupportPhone() {
+    if (gstrINIFile.isEmpty()) return QStringLiteral("your system administrator");
     return GetINISetting(QStringLiteral("Support"), QStringLiteral("Phone"),
                          QStringLiteral("your system administrator"));
 }
 
 QString UpdateAddress() {
+    if (gstrINIFile.isEmpty()) return QStringLiteral("the Rozuzoro update web site");
     return GetINISetting(QStringLiteral("Support"), QStringLiteral("UpdateAddress"),
                          QStringLiteral("the Rozuzoro update web site"));
 }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 
 namespace {
 
@@ -25,8 +24,9 @@ QString SingleInstance::DefaultKey() {
                                                    QCryptographicHash::Sha256)
                               .toHex()
                               .left(16);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
+    // The user's own runtime folder when the session has one.
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::tempPath();
     return folder + QStringLiteral("/rozuzoro5-") + QString::fromLatin1(id);
 }
 
