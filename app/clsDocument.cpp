@@ -3,7 +3,8 @@
 void clsDocument::SetFields(const QStringList& aryFieldNames) {
     m_order.clear();
     m_values.clear();
-    for (const QString& f : aryFieldNames) setFieldValue(f, QString());
+    for (const QString& f : aryFieldNames)
+        setFieldValue(f, QString());
 }
 
 void clsDocument::setFieldValue(const QString& fieldName, const QString& value) {

@@ -6,15 +6,15 @@
 namespace rzname {
 
 // The data tree below the data location (the folder of the shared settings file).
-inline constexpr auto kServerFolder = "RZServer";   // the data location's own folder name
-inline constexpr auto kSharedIni = "Rozuzoro.ini";  // shared settings file
-inline constexpr auto kPdfFolder = "RZVDOCS";       // beside the data location
+inline constexpr auto kServerFolder = "RZServer";  // the data location's own folder name
+inline constexpr auto kSharedIni = "Rozuzoro.ini"; // shared settings file
+inline constexpr auto kPdfFolder = "RZVDOCS";      // beside the data location
 inline constexpr auto kDataFolder = "Data";
-inline constexpr auto kFilesFolder = "Files";       // below Data: one subfolder per file folder
+inline constexpr auto kFilesFolder = "Files";         // below Data: one subfolder per file folder
 inline constexpr auto kResourcesFolder = "Resources"; // below Data
 inline constexpr auto kDocumentsFolder = "Documents";
 inline constexpr auto kWorkTempFolder = "Temp";
-inline constexpr auto kFilesIndex = "index.xml";    // in Data/Files, beside the file folders
+inline constexpr auto kFilesIndex = "index.xml";         // in Data/Files, beside the file folders
 inline constexpr auto kDocumentsIndex = "documents.xml"; // in Documents
 
 // Beside the workstation program.
@@ -46,9 +46,13 @@ inline constexpr auto kZipListFile = "ziplist.txt";
 
 // The editable lists the start-up creates empty when missing, in the order it checks them; each
 // is the name followed by ".xml".
-inline constexpr const char* kEmptyResourceLists[] = {"autotext", "requirements-autotext",
-                                                      "exceptions-autotext", "payoff-lenders",
-                                                      "lenders", "conv_tax",
-                                                      "elements", "rates"};
+inline constexpr const char* kEmptyResourceLists[] = {"autotext",
+                                                      "requirements-autotext",
+                                                      "exceptions-autotext",
+                                                      "payoff-lenders",
+                                                      "lenders",
+                                                      "conv_tax",
+                                                      "elements",
+                                                      "rates"};
 
 } // namespace rzname

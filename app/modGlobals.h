@@ -47,12 +47,12 @@ inline QString gstrZipListFile;              // gstrResourcesPath + "ziplist.txt
 inline QString gstrUserName;                 // the logged-on user's name
 inline QString gstrCDDrive;                  // mount point of the first CD drive, empty when none
 
-inline QString gstrFileFolders;     // comma list of the closing-file folders below Data/Files
-inline QString gstrStateDocFolders; // comma list of "folder|state name" items below Documents
-inline QString gstrResourceList;    // resource entries of the main window's tree
-inline QString gstrPlugin1;         // outside program offered under "Move to" when not empty
-inline QString gstrFileListColumns; // "attribute|caption" columns of the files list; "_df" marks a date
-inline QString gstrFilesIndexPath;  // gstrDataPath + "/Files/index.xml"
+inline QString gstrFileFolders;        // comma list of the closing-file folders below Data/Files
+inline QString gstrStateDocFolders;    // comma list of "folder|state name" items below Documents
+inline QString gstrResourceList;       // resource entries of the main window's tree
+inline QString gstrPlugin1;            // outside program offered under "Move to" when not empty
+inline QString gstrFileListColumns;    // "attribute|caption" columns of the files list; "_df" marks a date
+inline QString gstrFilesIndexPath;     // gstrDataPath + "/Files/index.xml"
 inline QString gstrDocumentsIndexPath; // gstrDocumentsPath + "/documents.xml"
 inline bool gblnMortgageeClausesLoaded = false; // the file editor has loaded the mortgagee clauses
 

@@ -88,8 +88,9 @@ StartupOutcome RunSequence(const StartupHooks& hooks) {
     CreatePdfFolder();
     RunUpdateCheckSetting(hooks);
     if (!CheckEnvironment()) {
-        platform::MsgBox(QStringLiteral("There is an problem with the Rozuzoro Environment. (001)\nPlease call ") +
-                         SupportPhone() + QStringLiteral(" for assistance."));
+        platform::MsgBox(
+            QStringLiteral("There is an problem with the Rozuzoro Environment. (001)\nPlease call ") +
+            SupportPhone() + QStringLiteral(" for assistance."));
         return StartupOutcome::Ended;
     }
     InstallDocumentsWhenMissing(hooks);
@@ -143,7 +144,8 @@ QByteArray BuiltInDocDefTable() {
 void WriteDocDefFile() {
     const QByteArray table = BuiltInDocDefTable();
     if (table.isEmpty()) throw StartupError(QStringLiteral("The document definition table is missing."));
-    const auto r = platform::WriteFileAtomic(gstrAppPath + kSlash + Name(rzname::kDocDefFile), table + "\r\n");
+    const auto r =
+        platform::WriteFileAtomic(gstrAppPath + kSlash + Name(rzname::kDocDefFile), table + "\r\n");
     if (!r) throw StartupError(r.message);
 }
 
@@ -188,8 +190,8 @@ void CheckConfiguration(const StartupHooks& hooks) {
     if (numStates.isEmpty()) numStates = QStringLiteral("0");
     const double states = ToNumber(numStates);
     if (states == 0 && count == 0) {
-        platform::MsgBox(QStringLiteral(
-            "RozuzoroV requires State Documents to be installed to complete installation and configuration."));
+        platform::MsgBox(QStringLiteral("RozuzoroV requires State Documents to be installed to complete "
+                                        "installation and configuration."));
         SetProductRegValue(numStatesName, QStringLiteral("0"));
     } else if (count > 0 && states < count) {
         SetProductRegValue(numStatesName, QString::number(count));
@@ -228,8 +230,8 @@ bool InitCommonControlClasses() {
 StartupOutcome Main(const QStringList& arguments, const StartupHooks& hooks) {
     InitCommonControlClasses();
     try {
-        const bool allowMany =
-            ToNumber(OptionSetting(QStringLiteral("Allow Multiple Instances to Run"), QStringLiteral("0"))) == 1;
+        const bool allowMany = ToNumber(OptionSetting(QStringLiteral("Allow Multiple Instances to Run"),
+                                                      QStringLiteral("0"))) == 1;
         if (!allowMany && hooks.anotherInstanceRunning && hooks.anotherInstanceRunning()) {
             if (hooks.activatePrevInstance) hooks.activatePrevInstance();
             return StartupOutcome::Ended;

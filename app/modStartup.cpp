@@ -44,8 +44,7 @@ QString FolderOf(const QString& path) {
 
 // Where the setup program puts the data root when nobody chose another place.
 QString DefaultDialogFolder() {
-    const QString guess =
-        QDir::cleanPath(gstrAppPath + QStringLiteral("/../") + Name(rzname::kServerFolder));
+    const QString guess = QDir::cleanPath(gstrAppPath + QStringLiteral("/../") + Name(rzname::kServerFolder));
     return QFileInfo(guess).isDir() ? guess : QString();
 }
 
@@ -73,7 +72,8 @@ int16_t DecimalsSetting(const char* key) {
 int32_t IniWholeNumber(const char* section, const char* key, int32_t def) {
     const QString v = ReadINI(gstrINIFile, Name(section), Name(key), QString::number(def));
     const auto n = NumericValue(v);
-    if (!n || *n < std::numeric_limits<int32_t>::min() || *n > std::numeric_limits<int32_t>::max()) return def;
+    if (!n || *n < std::numeric_limits<int32_t>::min() || *n > std::numeric_limits<int32_t>::max())
+        return def;
     return static_cast<int32_t>(RoundHalfEven(*n, 0));
 }
 
@@ -95,8 +95,8 @@ std::optional<bool> ParseBoolean(const QString& text) {
 }
 
 bool ShowSplashSetting() {
-    const QString v =
-        platform::GetSetting(Name(kAppName), Name(kOptions), QStringLiteral("ShowSplash"), QStringLiteral("1"));
+    const QString v = platform::GetSetting(Name(kAppName), Name(kOptions), QStringLiteral("ShowSplash"),
+                                           QStringLiteral("1"));
     return ParseBoolean(v).value_or(true);
 }
 
@@ -126,7 +126,8 @@ void InitINISettings() {
         gstrPdfFolder = FolderOf(gstrDataLocation) + kSlash + Name(rzname::kPdfFolder);
         gstrFileStatusList = ReadINI(gstrINIFile, QStringLiteral("File"), QStringLiteral("Status"));
         gstrUtilityList = ReadINI(gstrINIFile, QStringLiteral("Adjustments"), QStringLiteral("Utility"));
-        QString split = ReadINI(gstrINIFile, QStringLiteral("Agent"), QStringLiteral("Split"), QStringLiteral("0"));
+        QString split =
+            ReadINI(gstrINIFile, QStringLiteral("Agent"), QStringLiteral("Split"), QStringLiteral("0"));
         split.remove(QLatin1Char('%'));
         gdblAgentSplit = ToNumber(split);
     } catch (const std::exception&) {
@@ -191,13 +192,15 @@ void InitGlobals(const StartupHooks& hooks) {
 
     gstrFileFolders.clear();
     gstrStateDocFolders.clear();
-    gstrResourceList = QStringLiteral("Autotext,CONV_TAX|Conveyance Tax,Elements,Lenders,Rates,TEMPLATES|HUD Templates");
+    gstrResourceList =
+        QStringLiteral("Autotext,CONV_TAX|Conveyance Tax,Elements,Lenders,Rates,TEMPLATES|HUD Templates");
     gstrPlugin1 = ReadINI(gstrINIFile, QStringLiteral("Plugins"), QStringLiteral("Plugin1"));
     LoadFolderLists();
 
-    gstrFileListColumns = QStringLiteral("buyers|Buyers/Borrowers,sellers|Sellers/Owners,property_info|Property "
-                                         "Address,closing|Closing,_df,modified|Modified,_df,folder,"
-                                         "loan_pol|Loan Policy #,owner_pol|Owner Policy #");
+    gstrFileListColumns =
+        QStringLiteral("buyers|Buyers/Borrowers,sellers|Sellers/Owners,property_info|Property "
+                       "Address,closing|Closing,_df,modified|Modified,_df,folder,"
+                       "loan_pol|Loan Policy #,owner_pol|Owner Policy #");
     gstrFilesIndexPath =
         gstrDataPath + kSlash + Name(rzname::kFilesFolder) + kSlash + Name(rzname::kFilesIndex);
     if (!IsNormalFile(gstrFilesIndexPath) && hooks.rebuildFilesIndex) hooks.rebuildFilesIndex();

@@ -1,8 +1,8 @@
 #include "RebuildFilesIndexLeast.h"
 
-#include "modFileNames.h"
-#include "modGlobals.h"
-#include "modMain.h"
+#include "app/modFileNames.h"
+#include "app/modGlobals.h"
+#include "app/modMain.h"
 #include "platform/Xml.h"
 
 #include <QDir>
@@ -16,7 +16,8 @@ void RebuildFilesIndexLeast() {
                                               QRegularExpression::CaseInsensitiveOption);
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("files");
-    for (const QString& folder : files.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    for (const QString& folder :
+         files.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         const QDir dir(files.filePath(folder));
         for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
             const auto m = kFileName.match(fi.fileName());

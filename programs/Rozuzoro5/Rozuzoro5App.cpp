@@ -1,9 +1,9 @@
 #include "Rozuzoro5App.h"
 
 #include "RebuildFilesIndexLeast.h"
+#include "app/modGlobals.h"
 #include "frmMainLeast.h"
 #include "frmUpToDate.h"
-#include "modGlobals.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/DialogPrompts.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The workstation program assembled: the start-up with the windows that fill its hooks. main()
 // only makes the application object and calls RunRozuzoro5; tests drive Rozuzoro5Startup.
-#include "modMain.h"
 #include "SingleInstance.h"
+#include "app/modMain.h"
 
 #include <QStringList>
 

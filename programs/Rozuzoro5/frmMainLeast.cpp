@@ -1,6 +1,6 @@
 #include "frmMainLeast.h"
 
-#include "modMain.h"
+#include "app/modMain.h"
 #include "platform/Prompts.h"
 
 #include <QAction>
@@ -11,8 +11,9 @@
 frmMainLeast::frmMainLeast(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     // No Close item: the program ends through its own exit command.
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) &
-                   ~Qt::WindowCloseButtonHint);
+    setWindowFlags(
+        (windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) &
+        ~Qt::WindowCloseButtonHint);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFileExit = file->addAction(QStringLiteral("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));

@@ -1,8 +1,8 @@
 #include "frmUpToDate.h"
 
-#include "VbNumbers.h"
-#include "modMain.h"
-#include "modStartup.h"
+#include "app/VbNumbers.h"
+#include "app/modMain.h"
+#include "app/modStartup.h"
 #include "platform/Prompts.h"
 #include "platform/UserSettings.h"
 
@@ -35,7 +35,8 @@ frmUpToDate::frmUpToDate(QWidget* parent) : QDialog(parent) {
 
 void frmUpToDate::Form_Load() {
     // The stored words True and False both read as 0 here: the box starts unticked.
-    const QString stored = platform::GetSetting(QString::fromLatin1(kAppName), QString::fromLatin1(kOptions), kKey);
+    const QString stored =
+        platform::GetSetting(QString::fromLatin1(kAppName), QString::fromLatin1(kOptions), kKey);
     chkUpToDate->setChecked(ToNumber(stored) != 0);
     lblUpToDate->setText(QStringLiteral("Your Version is Up to Date!"));
     lblRemove->setText(QStringLiteral("This message will go away in 2 seconds."));

@@ -82,7 +82,8 @@ TEST_F(Office, PathsAndSettingsDerivedFromTheSharedIni) {
     EXPECT_TRUE(gstrTempPath.endsWith('/'));
 
     EXPECT_EQ(gstrFileStatusList, "Open,Closed,Cancelled");
-    EXPECT_EQ(gstrUtilityList, "Oil|1,Gas|1,Propane|1,Water|2,Sewer|2,General|3,Date Range|4,Rent|5,Condo Fee|5");
+    EXPECT_EQ(gstrUtilityList,
+              "Oil|1,Gas|1,Propane|1,Water|2,Sewer|2,General|3,Date Range|4,Rent|5,Condo Fee|5");
     EXPECT_DOUBLE_EQ(gdblAgentSplit, 12.5);
     EXPECT_EQ(gintGeneralDecimals, 0);
     EXPECT_EQ(gintHUDLine900Decimals, 0);
@@ -155,7 +156,8 @@ TEST_F(Office, SharedIniSearchOrder) {
         SetProductRegValue("INIFilePath", c.native);
         SetProductRegValueWow("INIFilePath", c.twin);
         QFile::remove(tree.path("RZClient/settings.ini"));
-        if (!c.localIni.isEmpty()) PutINIString("INIFile", "Path", c.localIni, tree.path("RZClient/settings.ini"));
+        if (!c.localIni.isEmpty())
+            PutINIString("INIFile", "Path", c.localIni, tree.path("RZClient/settings.ini"));
         if (c.unableMessage) p.answerMessage(vbOK);
         if (c.dialog) p.answerOpenFile(chosen);
         gstrINIFile.clear();
@@ -164,14 +166,16 @@ TEST_F(Office, SharedIniSearchOrder) {
         EXPECT_EQ(gstrINIFile, chosen);
         EXPECT_TRUE(p.allAnswered());
         if (c.dialog) {
-            EXPECT_EQ(p.prompts().last().title, "Select the file containing Rozuzoro Data/Installation information");
+            EXPECT_EQ(p.prompts().last().title,
+                      "Select the file containing Rozuzoro Data/Installation information");
             // Only a chosen file is remembered, in both places.
             EXPECT_EQ(GetINIString("INIFile", "Path", tree.path("RZClient/settings.ini"), ""), chosen);
             EXPECT_EQ(GetProductRegValueWow("INIFilePath"), chosen);
         }
         if (c.unableMessage) {
-            EXPECT_EQ(p.prompts().first().text, "Unable to locate the 'Rozuzoro.ini' file which resides in your "
-                                                "data location's 'RZServer' folder.");
+            EXPECT_EQ(p.prompts().first().text,
+                      "Unable to locate the 'Rozuzoro.ini' file which resides in your "
+                      "data location's 'RZServer' folder.");
         }
     }
 }
@@ -182,8 +186,9 @@ TEST_F(Office, CancellingTheDialogEndsWithNothingWritten) {
     p.answerMessage(vbOK).answerOpenFile(QString()).answerMessage(vbOK);
     EXPECT_THROW(InitINISettings(), StartupCancelled);
     ASSERT_EQ(p.prompts().size(), 3);
-    EXPECT_EQ(p.prompts()[2].text,
-              "You did not select a file.\nRozuzoro will close.\nIf you need assistance, please contact support.");
+    EXPECT_EQ(
+        p.prompts()[2].text,
+        "You did not select a file.\nRozuzoro will close.\nIf you need assistance, please contact support.");
     EXPECT_FALSE(exists("RZClient/settings.ini"));
     EXPECT_EQ(GetProductRegValue("INIFilePath"), QString());
     EXPECT_EQ(GetProductRegValueWow("INIFilePath"), QString());
@@ -193,9 +198,9 @@ TEST_F(Office, CancellingTheDialogEndsWithNothingWritten) {
 TEST_F(Office, CheckConfigurationOverOfficeAndStateFolders) {
     struct Case {
         const char* name;
-        const char* numOffice;      // nullptr: missing
-        const char* numStates;      // nullptr: missing
-        QStringList folders;        // below Documents
+        const char* numOffice; // nullptr: missing
+        const char* numStates; // nullptr: missing
+        QStringList folders;   // below Documents
         bool officeMessage, statesMessage;
         const char* numOfficeAfter;
         const char* numStatesAfter; // nullptr: still missing
@@ -216,7 +221,8 @@ TEST_F(Office, CheckConfigurationOverOfficeAndStateFolders) {
         testsupport::ScriptedPrompts p;
         QDir(data("Documents")).removeRecursively();
         QDir().mkpath(data("Documents"));
-        for (const QString& f : c.folders) QDir().mkpath(data("Documents/" + f));
+        for (const QString& f : c.folders)
+            QDir().mkpath(data("Documents/" + f));
         tree.write("Office/RZServer/Documents/documents.xml", "<documents/>");
         if (c.numOffice) SetProductRegValue("NumOffice", c.numOffice);
         if (c.numStates) SetProductRegValue("NumStates", c.numStates);
@@ -233,8 +239,9 @@ TEST_F(Office, CheckConfigurationOverOfficeAndStateFolders) {
                       "RozuzoroV requires information to complete installation and configuration.");
         }
         if (c.statesMessage) {
-            EXPECT_EQ(p.prompts().last().text, "RozuzoroV requires State Documents to be installed to complete "
-                                               "installation and configuration.");
+            EXPECT_EQ(p.prompts().last().text,
+                      "RozuzoroV requires State Documents to be installed to complete "
+                      "installation and configuration.");
         }
         EXPECT_EQ(GetProductRegValue("NumOffice"), c.numOfficeAfter);
         EXPECT_EQ(GetProductRegValue("NumStates"), c.numStatesAfter ? c.numStatesAfter : "");
@@ -254,12 +261,14 @@ TEST_F(Office, AgentsAndPlacesOfSettlementSeededOnce) {
               "zip=\"02601\"/></pos>");
     // A user's lists, even an empty one, are never seeded over.
     tree.write("Office/RZServer/Data/Resources/Agents.xml", "<agents/>");
-    tree.write("Office/RZServer/Data/Resources/Pos.xml", "<pos><pos0 name=\"Mine\"/><pos1 name=\"Two\"/></pos>");
+    tree.write("Office/RZServer/Data/Resources/Pos.xml",
+               "<pos><pos0 name=\"Mine\"/><pos1 name=\"Two\"/></pos>");
     PutINIString("Agent", "Name", "Changed", ini);
     SeedAgentsList();
     SeedPosList();
     EXPECT_EQ(text("Office/RZServer/Data/Resources/Agents.xml"), "<agents/>");
-    EXPECT_EQ(text("Office/RZServer/Data/Resources/Pos.xml"), "<pos><pos0 name=\"Mine\"/><pos1 name=\"Two\"/></pos>");
+    EXPECT_EQ(text("Office/RZServer/Data/Resources/Pos.xml"),
+              "<pos><pos0 name=\"Mine\"/><pos1 name=\"Two\"/></pos>");
     EXPECT_EQ(QDir(data("Data/Resources")).entryList(QDir::Files), QStringList({"Agents.xml", "Pos.xml"}));
 }
 
@@ -278,9 +287,9 @@ TEST_F(Office, EnvironmentCheckWritesExactlyTheMissingFiles) {
     tree.write("Office/RZServer/Data/Resources/lenders.xml", "<root><Bank/></root>");
     ASSERT_TRUE(CheckEnvironment());
     QStringList written = QDir(data("Data/Resources")).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(written, QStringList({"autotext.xml", "conv_tax.xml", "elements.xml", "exceptions-autotext.xml",
-                                    "lenders.xml", "payoff-lenders.xml", "rates.xml",
-                                    "requirements-autotext.xml"}));
+    EXPECT_EQ(written,
+              QStringList({"autotext.xml", "conv_tax.xml", "elements.xml", "exceptions-autotext.xml",
+                           "lenders.xml", "payoff-lenders.xml", "rates.xml", "requirements-autotext.xml"}));
     for (const QString& f : written) {
         if (f == "lenders.xml") continue;
         EXPECT_EQ(tree.read("Office/RZServer/Data/Resources/" + f), "<root/>\r\n") << qPrintable(f);
@@ -289,7 +298,8 @@ TEST_F(Office, EnvironmentCheckWritesExactlyTheMissingFiles) {
     EXPECT_TRUE(QFileInfo(tree.path("RZClient/Templates/Hud")).isDir());
     EXPECT_EQ(tree.read("RZClient/Templates/rzvinfo.xml"),
               "<?xml version='1.0'?>\r\n<rzvinfo>\r\n  <logopath>\r\n    " +
-                  tree.path("RZClient/Templates/hudlogo.png").toUtf8() + "\r\n  </logopath>\r\n</rzvinfo>\r\n");
+                  tree.path("RZClient/Templates/hudlogo.png").toUtf8() +
+                  "\r\n  </logopath>\r\n</rzvinfo>\r\n");
 
     // A complete installation: nothing changes.
     tree.write("RZClient/Templates/rzvinfo.xml", "mine");
@@ -321,13 +331,15 @@ TEST(StartupSettings, BooleanSettings) {
         const char* text;
         std::optional<bool> value;
     };
-    const Case cases[] = {{"True", true}, {"false", false}, {"1", true}, {"0", false},
-                          {"-1", true}, {" TRUE ", true}, {"yes", std::nullopt}, {"", std::nullopt}};
-    for (const Case& c : cases) EXPECT_EQ(ParseBoolean(c.text), c.value) << c.text;
+    const Case cases[] = {{"True", true}, {"false", false}, {"1", true},           {"0", false},
+                          {"-1", true},   {" TRUE ", true}, {"yes", std::nullopt}, {"", std::nullopt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseBoolean(c.text), c.value) << c.text;
 
     testsupport::TempTree config;
     EXPECT_TRUE(ShowSplashSetting());
-    for (const auto& [stored, shown] : {std::pair{"False", false}, {"0", false}, {"maybe", true}, {"True", true}}) {
+    for (const auto& [stored, shown] :
+         {std::pair{"False", false}, {"0", false}, {"maybe", true}, {"True", true}}) {
         platform::SaveSetting("Rozuzoro5", "Options", "ShowSplash", stored);
         EXPECT_EQ(ShowSplashSetting(), shown) << stored;
     }

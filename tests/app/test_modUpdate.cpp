@@ -21,11 +21,14 @@ TEST(UpdateCheck, VersionComparisonOfTheProgram5_1_10) {
         const char* shown; // the "Available version" as the message shows it
     };
     const Case cases[] = {
-        {"5 1 11", true, true, "5.1.11"},  {"5 2 0", true, true, "5.2.0"},   {"5 0 99", true, false, ""},
-        {"4 9 9", true, true, "4.9.9"},    {"6 0 0", true, true, "6.0.0"},   {"5 2 010", true, true, "5.2.10"},
-        {"5 1 10", true, false, ""},       {"5 1 9", true, false, ""},       {" 5 1 11\n", true, true, "5.1.11"},
-        {"5 1 11 beta", true, true, "5.1.11"}, {"5 1", false, false, ""},   {"5 x 1", false, false, ""},
-        {"5  1 11", false, false, ""},     {"", false, false, ""},           {"5 1 -3", false, false, ""},
+        {"5 1 11", true, true, "5.1.11"},    {"5 2 0", true, true, "5.2.0"},
+        {"5 0 99", true, false, ""},         {"4 9 9", true, true, "4.9.9"},
+        {"6 0 0", true, true, "6.0.0"},      {"5 2 010", true, true, "5.2.10"},
+        {"5 1 10", true, false, ""},         {"5 1 9", true, false, ""},
+        {" 5 1 11\n", true, true, "5.1.11"}, {"5 1 11 beta", true, true, "5.1.11"},
+        {"5 1", false, false, ""},           {"5 x 1", false, false, ""},
+        {"5  1 11", false, false, ""},       {"", false, false, ""},
+        {"5 1 -3", false, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.published);
@@ -36,7 +39,8 @@ TEST(UpdateCheck, VersionComparisonOfTheProgram5_1_10) {
         if (c.update) {
             const QString m = UpdateMessage(mine, p);
             EXPECT_TRUE(m.startsWith("A new update of Rozuzoro is available: \n\nYour version: 5.1.10\n"
-                                     "Available version: " + QString::fromLatin1(c.shown) + "\n\nPlease call "))
+                                     "Available version: " +
+                                     QString::fromLatin1(c.shown) + "\n\nPlease call "))
                 << m.toStdString();
             EXPECT_TRUE(m.endsWith(" for additional information.")) << m.toStdString();
         }
@@ -66,7 +70,9 @@ protected:
         const QString path = tree.write("RZClient/rzvcheckupdate", "#!/bin/sh\n" + script + "\n");
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QString upToDateScreen() const { return platform::GetSetting("Rozuzoro5", "Options", "UpToDateScreen", "absent"); }
+    QString upToDateScreen() const {
+        return platform::GetSetting("Rozuzoro5", "Options", "UpToDateScreen", "absent");
+    }
 
     testsupport::TempTree tree;
     testsupport::ScriptedPrompts prompts;
@@ -95,7 +101,8 @@ TEST_F(Checker, UpToDateNoticeFollowsTheStoredChoice) {
         int notices;
         const char* after;
     };
-    const Case cases[] = {{nullptr, 1, "True"}, {"True", 1, "True"}, {"False", 0, "False"}, {"garbage", 1, "True"}};
+    const Case cases[] = {
+        {nullptr, 1, "True"}, {"True", 1, "True"}, {"False", 0, "False"}, {"garbage", 1, "True"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "missing");
         testsupport::TempTree config;
@@ -131,9 +138,10 @@ TEST_F(Checker, WhatTheCheckerLeavesDecidesTheMessage) {
         CheckForUpdate(hooks);
         EXPECT_TRUE(p.allAnswered());
         if (c.unableMessage) {
-            EXPECT_TRUE(p.prompts()[0].text.startsWith("Rozuzoro was unable to check the website for available "
-                                                       "updates.\nContact your system administrator to permit "
-                                                       "access to \n"));
+            EXPECT_TRUE(
+                p.prompts()[0].text.startsWith("Rozuzoro was unable to check the website for available "
+                                               "updates.\nContact your system administrator to permit "
+                                               "access to \n"));
         }
         EXPECT_EQ(notices, 0);
     }

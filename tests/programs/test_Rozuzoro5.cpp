@@ -1,17 +1,20 @@
 // The workstation program started as its main starts it, against a temporary data tree.
 #include "Rozuzoro5App.h"
+#include "app/modAPI.h"
+#include "app/modGlobals.h"
+#include "app/modMain.h"
 #include "frmMainLeast.h"
-#include "modAPI.h"
-#include "modGlobals.h"
-#include "modMain.h"
+#include "frmUpToDate.h"
 #include "platform/UserSettings.h"
 
 #include "ScriptedPrompts.h"
 #include "TempTree.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -150,9 +153,12 @@ TEST_F(Installed, AnErrorInAStepShowsTheApplicationErrorAndNoMainWindow) {
          [this](Rozuzoro5Startup&) { QDir(tree.path("Office/RZServer/Documents")).removeRecursively(); }},
         {"no Data/Files folder",
          [this](Rozuzoro5Startup&) { QDir(tree.path("Office/RZServer/Data/Files")).removeRecursively(); }},
-        {"a file where the output folder goes", [this](Rozuzoro5Startup&) { tree.write("Office/RZVDOCS", "x"); }},
+        {"a file where the output folder goes",
+         [this](Rozuzoro5Startup&) { tree.write("Office/RZVDOCS", "x"); }},
         {"the files index cannot be rebuilt",
-         [](Rozuzoro5Startup& s) { s.hooks.rebuildFilesIndex = [] { throw StartupError("Permission denied"); }; }},
+         [](Rozuzoro5Startup& s) {
+             s.hooks.rebuildFilesIndex = [] { throw StartupError("Permission denied"); };
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,4 +190,19 @@ TEST_F(Installed, EnvironmentProblemEndsWithItsMessage) {
     EXPECT_EQ(prompts.prompts()[0].text, "There is an problem with the Rozuzoro Environment. (001)\n"
                                          "Please call your system administrator for assistance.");
     EXPECT_EQ(startup.mainWindow(), nullptr);
+}
+
+TEST_F(Installed, UpToDateNoticeRemembersNotToShowAgain) {
+    platform::SaveSetting("Rozuzoro5", "Options", "UpToDateScreen", "True");
+    frmUpToDate f;
+    f.Form_Load();
+    EXPECT_FALSE(f.chkUpToDate->isChecked()); // the stored words read as 0
+    EXPECT_EQ(f.lblUpToDate->text(), "Your Version is Up to Date!");
+    EXPECT_EQ(f.lblRemove->text(), "This message will go away in 2 seconds.");
+    f.show();
+    QTest::mouseClick(f.chkUpToDate, Qt::LeftButton, {}, QPoint(4, f.chkUpToDate->height() / 2));
+    EXPECT_EQ(platform::GetSetting("Rozuzoro5", "Options", "UpToDateScreen"), "False");
+    f.chkUpToDate->setChecked(false);
+    f.close();
+    EXPECT_EQ(platform::GetSetting("Rozuzoro5", "Options", "UpToDateScreen"), "True");
 }
