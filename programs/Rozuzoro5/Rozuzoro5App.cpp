@@ -22,9 +22,10 @@ Rozuzoro5Startup::Rozuzoro5Startup() {
         setup::frmConfig form;
         if (form.Load()) form.exec();
     };
+#else
+    // Without the setup program's form the office configuration is only announced: the message
+    // comes again at every start until the setup program has saved it.
 #endif
-    // Without the setup program's form in this build the office configuration is only announced:
-    // the message comes again at every start until the setup program has saved it.
     hooks.rebuildFilesIndex = [] { RebuildFilesIndexLeast(); };
     hooks.twipsPerPixel = [] {
         const QScreen* s = QGuiApplication::primaryScreen();
