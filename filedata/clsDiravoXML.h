@@ -1,0 +1,196 @@
+#pragma once
+// The file document: the one object through which every window reads and writes a closing
+// file or HUD template. Values are never cached outside the DOM: a read looks in the document,
+// a write changes the document, and only Save (or a creation, which saves at once) touches disk.
+#include "platform/AtomicFile.h"
+#include "platform/Xml.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <utility>
+
+// A string-keyed dictionary that keeps its insertion order (attribute order for GetNodeHash).
+using NodeDictionary = QList<std::pair<QString, QString>>;
+
+// What a read without create gives for an element or attribute the file lacks.
+inline const QString kMissingNode = QStringLiteral("MISSING NODE");
+
+class clsDiravoXML : public QObject {
+    Q_OBJECT
+public:
+    explicit clsDiravoXML(QObject* parent = nullptr);
+    ~clsDiravoXML() override;
+
+    // Field key (element "_" attribute) of the grid cell being committed. The grid sets it
+    // before it writes; rules that copy a change onward act only when it names their field.
+    QString GridCell;
+    // Kept here for the grid's own use; the document never reads it.
+    QString LastGridCell;
+
+    // --- loading and saving -------------------------------------------------------------
+    // Assigns a path and loads the file (an empty path does nothing and returns a failed
+    // result without a message). A file that is missing or does not parse is reported through
+    // the prompts with its name, reason and line; the document is then empty and Save does
+    // nothing, so the bad file is never overwritten. Assigning again reloads from disk.
+    platform::XmlLoadResult xmlfile(const QString& vIn);
+    bool IsLoaded() const { return m_loaded; }
+    QString GetFilePath() const { return m_path; }
+    // Writes the whole document through a temporary file renamed over the original. Does
+    // nothing while no file is loaded. A failure (file gone, read-only, folder not writable)
+    // is reported once through the prompts and leaves the file on disk as it was; the
+    // document in memory keeps the changes.
+    platform::WriteResult Save();
+    QString GetXMLString() const;
+    // The DOM itself: the worksheets walk and edit it directly.
+    pugi::xml_document& GetXMLDocument() { return m_doc; }
+
+    // --- reading ------------------------------------------------------------------------
+    // The display form (FormatByFieldName) of an attribute of the first element of that name.
+    // Missing element or attribute: with CreateNewNode it is added (element at the end of the
+    // root) with DefaultValue, the file is saved and DefaultValue returned; otherwise
+    // kMissingNode and nothing changes. An empty AttributeName reads the element text.
+    QString GetNodeValue(const QString& nodeName, const QString& AttributeName, bool CreateNewNode = false,
+                         const QString& DefaultValue = QString());
+    // Comma-separated attribute names read with create, joined by strSep (an empty one becomes
+    // a blank, also in the caller's variable), double blanks folded, trimmed.
+    QString GetNodeValues(const QString& nodeName, const QString& AttributeNames, QString& strSep);
+    QString GetNodeValues(const QString& nodeName, const QString& AttributeNames);
+    QString GetNodeText(const QString& nodeName, bool CreateNewNode = false);
+    bool HUD1a();
+    QString HUDState();
+    QString HUDCity();
+    QString GetChildNodesText(const QString& nodeName, int NodeIndex);
+    // Section of a statement line: "line851" is 800, "line1311" 1300; no number gives 0.
+    int GetNodeSeries(const QString& nodeName) const;
+    int GetChildNodeLength(const QString& ParentNodeName) const;
+    // Stored (not display) attribute values of element number NodeIndex of that name.
+    NodeDictionary GetNodeHash(int NodeIndex = 0, const QString& nodeName = QString()) const;
+    // Adds up attribute strAttrName of lines intSeries+intLbound .. intSeries+intUbound, each
+    // read with create; text that is no number counts as 0.
+    double SumFields(int intSeries, const QString& strAttrName, int intUbound, int intLbound = 0);
+
+    // --- writing ------------------------------------------------------------------------
+    // Sets the attribute; an empty AttributeName writes the element text. A missing attribute
+    // is created only with CreateNew (a missing element never is: that is reported). Whatever
+    // happened, NodeValueChanged follows, then the recalculation; only a name that XML cannot
+    // hold is refused with a message and raises nothing. Never saves.
+    void SetNodeValue(const QString& nodeName, const QString& AttributeName, const QString& Value,
+                      bool CreateNew = false);
+    void SetNodeValue(const QString& nodeName, const QString& AttributeName, double Value,
+                      bool CreateNew = false);
+    // The same write and event without the recalculation.
+    void SetNodeValueNoEvent(const QString& nodeName, const QString& AttributeName, const QString& Value,
+                             bool CreateNew = false);
+    // Element text; a name ending in "Date" also fills its "Long" and "Notary" companions.
+    // No event, no save; a missing element is skipped.
+    void SetNodeText(const QString& nodeName, const QString& text);
+
+    // --- structure ----------------------------------------------------------------------
+    // Appends an empty element nodeName to the first ParentNodeName; no save. False when there
+    // is no such parent or the name is no XML name (refused with a message).
+    bool SetNodeParent(const QString& ParentNodeName, const QString& nodeName);
+    void MoveNode(const QString& ParentNode, const QString& nodeName, const QString& NewParentNode,
+                  const QString& NodeText = QString());
+    void RemoveChildNode(const QString& ParentNodeName, int ChildNodeIndex);
+    void RemoveExtraChildNodes(const QString& ParentNodeName, const QString& attrName);
+    void RemoveExtraChildNodesV51(const QString& ParentNodeName, const QString& attrName);
+    void Remove1100ChildNodes(const QString& ParentNodeName, int HUDLine);
+    bool RemoveFieldsChildNode(const QString& nodeName);
+    bool SetNodeXML(const QString& ParentNodeName, const QString& nodeName, const QString& NodeXML,
+                    const NodeDictionary& dic = {});
+    void SetNodeXML2(const NodeDictionary& dic = {});
+
+    // --- field keys and merge values ----------------------------------------------------
+    QString GetValue(const QString& strKey);
+    // Writes by key. A value the user typed must never look stored while the file lacks it,
+    // so a missing attribute is created unless the caller says otherwise.
+    void SetValue(const QString& strKey, const QString& strValue, bool CreateNew = true);
+    // Evaluates a merge expression ("H_address+,+H_city"); any failure gives empty text.
+    QString GetValueOfElement(const QString& strKey);
+    // Replaces the document-only merge field TagName (empty text removes it). No save.
+    // False when the file has neither fields nor documents, or TagName is no XML name.
+    bool AddDocFields(const QString& TagName, const QString& strText);
+    pugi::xml_node GetDocFieldsNode() const;
+
+    // --- file-info fields (modFileInfo.h) -----------------------------------------------
+    void GetValuesProperty();
+    void ClrValuesProperty();
+    void GetValuesBuyer();
+    void ClrValuesBuyer();
+    void GetValuesSeller();
+    void ClrValuesSeller();
+    void GetValuesLender();
+    void ClrValuesLender();
+    void GetValuesFileMisc();
+    void ClrValuesFileMisc();
+    void GetValuesInsurance();
+    void ClrValuesInsurance();
+    void GetValuesPayoffs();
+    void ClrValuesPayoffs();
+    void GetValuesCommitment();
+    void ClrValuesCommitment();
+    void GetValuesHUD();
+    void ClrValuesHUD();
+    void GetValuesPolicy();
+    void ClrValuesPolicy();
+    void GetALL();
+    void GetFileInfo1();
+    void GetFileInfo2();
+    void GetFileInfo3();
+    void ClrALL();
+    void ClrFileInfo1();
+    void ClrFileInfo2();
+    void ClrFileInfo3();
+
+    // --- synchronisation rules ----------------------------------------------------------
+    // The grid calls this when the description of line 504 or 505 is left: the payoff lender
+    // follows the payee text. nodeName with or without "line". Saves.
+    void UpdatePayoffLenders(const QString& nodeName, const QString& Value);
+
+    // True when name can be an XML element or attribute name.
+    static bool IsXmlName(const QString& name);
+
+signals:
+    // Declared for the hosts; the document itself never raises it.
+    void InvalidInput(const QString& ErrorMessage);
+    // 2: the dates of the line being committed are in the wrong order; 3 (empty message):
+    // clear that alert.
+    void OnAlert(const QString& message, int AlertType);
+    // After every write through SetNodeValue / SetNodeValueNoEvent, even one that changed
+    // nothing; AttributeName is empty when element text was written. Connect directly: the
+    // recalculation after it relies on listeners having run.
+    void NodeValueChanged(const QString& nodeName, const QString& AttributeName,
+                          const QString& AttributeValue);
+
+protected:
+    // The recalculation after a write; a later layer fills it. Its members write through
+    // SetNodeValue again, so one entry may run many nested passes.
+    virtual void AfterNodeChanged(const QString& nodeName, const QString& AttributeName,
+                                  const QString& Value);
+
+    // Members the recalculation calls.
+    void ProrateLine(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    void UpdateVestingText(const QString& nodeName);
+    void SetLoanTypeFlags(const QString& AttributeName, const QString& Value);
+    void RaiseAlert(const QString& message, int AlertType);
+
+private:
+    pugi::xml_node FindElement(const QString& name) const;
+    pugi::xml_node FindElementBelowRoot(const QString& name) const;
+    QString RawValue(const QString& nodeName, const QString& AttributeName) const;
+    enum class WriteOutcome { Done, Refused };
+    WriteOutcome WriteValue(const QString& nodeName, const QString& AttributeName, const QString& Value,
+                            bool CreateNew);
+    bool EnsureNode(const QString& nodeName, const QString& AttributeName, const QString& DefaultValue);
+    bool AddChildElement(const QString& ParentName, const QString& ChildName, const QString& Text);
+    // Shows the refusal of a name that cannot be written into XML; false when refused.
+    bool CheckName(const QString& name) const;
+
+    pugi::xml_document m_doc;
+    QString m_path;
+    bool m_loaded = false;
+    QByteArray m_trailer;    // line end after the root element, written back as found
+    QString m_lastSaveError; // the failure already shown, so a run of failed saves asks once
+};
