@@ -11,10 +11,7 @@
 #include "platform/Prompts.h"
 #include "platform/UserSettings.h"
 
-#if __has_include("modColors.h")
 #include "modColors.h"
-#define RZ_HAVE_INTERFACE_COLORS 1
-#endif
 
 #include <QDir>
 #include <QFileInfo>
@@ -207,11 +204,9 @@ void InitGlobals(const StartupHooks& hooks) {
 
     gstrDocumentsIndexPath = gstrDocumentsPath + kSlash + Name(rzname::kDocumentsIndex);
 
-#ifdef RZ_HAVE_INTERFACE_COLORS
     // A colour missing from the per-user store keeps its default.
     ResetInterfaceColors();
     LoadInterfaceColors();
-#endif
 
     gblnMortgageeClausesLoaded = false;
 }

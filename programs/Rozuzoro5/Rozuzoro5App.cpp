@@ -4,6 +4,7 @@
 #include "app/modGlobals.h"
 #include "frmMainLeast.h"
 #include "frmUpToDate.h"
+#include "frmSplash.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/DialogPrompts.h"
 
@@ -33,8 +34,12 @@ Rozuzoro5Startup::Rozuzoro5Startup() {
         return dpi > 0 ? int(1440.0 / dpi) : 15;
     };
     hooks.showUpToDateNotice = [] { frmUpToDate::ShowForTwoSeconds(); };
-    // The splash and progress windows and the document installation are not part of this build
-    // yet: their hooks stay empty and the start-up goes on without them.
+    hooks.showSplash = [] { ShowSplash(); };
+    hooks.closeSplash = [] { CloseSplash(); };
+    hooks.showProgressWindow = [] { ShowProgressWindow(); };
+    hooks.closeProgressWindow = [] { CloseProgressWindow(); };
+    // The document installation is not part of this build yet: its hook stays empty and the
+    // start-up goes on without it.
     hooks.createMainWindow = [this]() -> QWidget* {
         auto w = std::make_unique<frmMainLeast>();
         w->Form_Load();
