@@ -40,11 +40,20 @@ QList<ListColumn> FileListColumns(const QString& columnList) {
     return cols;
 }
 
-QString ShownDateText(const QString& value, const QDate& today) {
-    const std::optional<QDateTime> d = ParseIndexDateTime(value);
+namespace {
+
+QString ShownDate(const QString& value, const std::optional<QDateTime>& d, const QDate& today) {
     if (!d) return value;
     if (d->date() == today) return LongTimeText(d->time());
-    return QString::asprintf("%02d/%02d/%04d", d->date().month(), d->date().day(), d->date().year());
+    // mm/dd/yyyy: the sortable text's digits rearranged.
+    const QString iso = SortableDateText(*d);
+    return iso.mid(5, 2) + QLatin1Char('/') + iso.mid(8, 2) + QLatin1Char('/') + iso.left(4);
+}
+
+} // namespace
+
+QString ShownDateText(const QString& value, const QDate& today) {
+    return ShownDate(value, ParseIndexDateTime(value), today);
 }
 
 namespace {
@@ -79,6 +88,8 @@ FilesListResult LoadFilesRows(const QString& indexPath, const FilesFilter& filte
     QList<QByteArray> names;
     for (const ListColumn& c : r.columns) names << c.attribute.toUtf8();
     const qsizetype n = names.size();
+    QList<bool> isDate;
+    for (const QByteArray& a : names) isDate << (a == "closing" || a == "modified");
     QSet<QString> seen;
     for (pugi::xml_node e = doc.document_element().child("file"); e; e = e.next_sibling("file")) {
         if (!Matches(e, attrs, values, filter)) continue;
@@ -93,15 +104,20 @@ FilesListResult LoadFilesRows(const QString& indexPath, const FilesFilter& filte
         row.cells.reserve(n);
         row.cells << number;
         QString previous;
+        std::optional<QDateTime> previousDate;
         for (qsizetype j = 1; j < n; ++j) {
             if (names[j] == "_df") {
-                const std::optional<QDateTime> d = ParseIndexDateTime(previous);
-                row.cells << (d ? SortableDateText(*d) : QString());
+                if (!isDate[j - 1]) previousDate = ParseIndexDateTime(previous);
+                row.cells << (previousDate ? SortableDateText(*previousDate) : QString());
                 continue;
             }
             previous = QString::fromUtf8(e.attribute(names[j].constData()).value());
-            const bool date = names[j] == "closing" || names[j] == "modified";
-            row.cells << (date ? ShownDateText(previous, today) : previous);
+            if (isDate[j]) {
+                previousDate = ParseIndexDateTime(previous);
+                row.cells << ShownDate(previous, previousDate, today);
+            } else {
+                row.cells << previous;
+            }
         }
         const bool busy = e.attribute("in_use").value()[0] != 0;
         row.largeIcon = busy ? QStringLiteral("hudbusy") : QStringLiteral("hud");
