@@ -25,11 +25,13 @@ QByteArray ClosingFile(int i) {
     x += "\t<D fname1=\"John\" lname1=\"Smith" + QByteArray::number(i) +
          "\" fname2=\"Mary\" lname2=\"Smith\" address=\"\" city=\"\" state=\"\" zip=\"\"/>\r\n";
     x += "\t<E fname1=\"Ann\" lname1=\"Lee\" fname2=\"\" lname2=\"\"/>\r\n";
-    x += "\t<G address=\"" + QByteArray::number(i) + " Main St\" city=\"Boston\" state=\"MA\" zip=\"02110\"/>\r\n";
+    x += "\t<G address=\"" + QByteArray::number(i) +
+         " Main St\" city=\"Boston\" state=\"MA\" zip=\"02110\"/>\r\n";
     x += "\t<I settlement-date=\"3/7/2024\" disbursement-date=\"\"/>\r\n";
     for (int line = 100; line < 1400; line += 8)
         x += "\t<line" + QByteArray::number(line) +
-             " description=\"\" buyer-amount=\"\" seller-amount=\"\" poc-amount=\"\" paid-to=\"\" rate-amount=\"\" "
+             " description=\"\" buyer-amount=\"\" seller-amount=\"\" poc-amount=\"\" paid-to=\"\" "
+             "rate-amount=\"\" "
              "no-of-months=\"\"/>\r\n";
     x += "</hud>\r\n";
     return x;
@@ -41,7 +43,8 @@ struct Tree {
     Tree() {
         data = dir.path() + "/Data";
         const char* folders[] = {"Active", "Archived", "Closed", "Main Office", "deleted"};
-        for (const char* f : folders) QDir().mkpath(FilesFolderPath(data) + "/" + f);
+        for (const char* f : folders)
+            QDir().mkpath(FilesFolderPath(data) + "/" + f);
         for (int i = 0; i < kFiles; ++i) {
             QFile f(ClosingFilePath(data, folders[i % 5], QString::number(2024'0000 + i)));
             if (f.open(QIODevice::WriteOnly)) f.write(ClosingFile(i));

@@ -99,13 +99,15 @@ void clsCommandTable::SetEnabled(const QString& key, bool enabled) {
 
 QStringList clsCommandTable::ItemKeys() const {
     QStringList keys;
-    for (const auto& i : m_items) keys << i->key;
+    for (const auto& i : m_items)
+        keys << i->key;
     return keys;
 }
 
 QStringList clsCommandTable::BarKeys() const {
     QStringList keys;
-    for (const auto& b : m_bars) keys << b->key;
+    for (const auto& b : m_bars)
+        keys << b->key;
     return keys;
 }
 
@@ -193,7 +195,8 @@ void AddSubCommands(clsCommandTable& table, const QString& parentKey, const QStr
     }
     const QString barKey = parentKey + QStringLiteral("_TMP");
     table.AddBar(barKey, QString());
-    for (const QString& k : keys) table.AppendToBar(barKey, k);
+    for (const QString& k : keys)
+        table.AppendToBar(barKey, k);
     table.SetSubBar(parentKey, barKey);
 }
 
@@ -275,14 +278,16 @@ void BuildCommandBar(clsCommandTable& t, const CommandInputs& in) {
     t.AddItem("HELP:ABOUT", -1, "&About Rozuzoro", S::Normal);
     const std::pair<const char*, const char*> menus[] = {
         {"FILE", "&File"}, {"VIEW", "&View"}, {"TOOLS", "&Tools"}, {"HELP", "&Help"}};
-    for (const auto& [key, caption] : menus) t.AddItem(key, -1, caption, S::Normal)->captionOnBar = true;
+    for (const auto& [key, caption] : menus)
+        t.AddItem(key, -1, caption, S::Normal)->captionOnBar = true;
     CommandItem* viewOption = t.AddItem("VIEWOPTION", -1, "&View", S::Normal, "Set Viewing Options");
     viewOption->captionOnBar = true;
     viewOption->dropDownArrow = true;
 
     const auto bar = [&](const char* key, const char* title, std::initializer_list<const char*> items) {
         t.AddBar(QLatin1String(key), QLatin1String(title));
-        for (const char* i : items) t.AppendToBar(QLatin1String(key), QLatin1String(i));
+        for (const char* i : items)
+            t.AppendToBar(QLatin1String(key), QLatin1String(i));
     };
     bar("SHORTCUT", "Short Cut",
         {"FILE:NEW", "FILE:OPEN", "FILE:DELETE", "FILE:SEND:SEPARATOR", "PRINT", "PRINTPREVIEW",
@@ -290,13 +295,13 @@ void BuildCommandBar(clsCommandTable& t, const CommandInputs& in) {
          "VIEW:TOOLBAR:SEPARATOR"});
     bar("MENU", "Menu", {"FILE", "VIEW", "TOOLS", "HELP"});
     bar("FILEMENU", "",
-        {"FILE:NEW", "FILE:OPEN", "FILE:COPY", "FILE:DELETE", "FILE:RENAME", "FILE:EMAIL", "FILE:SEND:SEPARATOR",
-         "FILE:RELEASE", "FILE:SEND", "FILE:CHANGE", "FILE:IMPORT:SEPARATOR", "FILE:IMPORT", "FILE:PRINT:SEPARATOR",
-         "PRINT", "PRINTPREVIEW", "FILE:EXIT:SEPARATOR", "FILE:EXIT"});
+        {"FILE:NEW", "FILE:OPEN", "FILE:COPY", "FILE:DELETE", "FILE:RENAME", "FILE:EMAIL",
+         "FILE:SEND:SEPARATOR", "FILE:RELEASE", "FILE:SEND", "FILE:CHANGE", "FILE:IMPORT:SEPARATOR",
+         "FILE:IMPORT", "FILE:PRINT:SEPARATOR", "PRINT", "PRINTPREVIEW", "FILE:EXIT:SEPARATOR", "FILE:EXIT"});
     t.SetSubBar("FILE", "FILEMENU");
     bar("VIEWMENU", "",
-        {"VIEWS", "VIEW:TOOLBAR:SEPARATOR", "TOOLBAR", "STATUSBAR", "VIEW:FILES:SEPARATOR", "FILES", "RESOURCES",
-         "DOCUMENTS", "VIEW:REFRESH:SEPARATOR", "REFRESH"});
+        {"VIEWS", "VIEW:TOOLBAR:SEPARATOR", "TOOLBAR", "STATUSBAR", "VIEW:FILES:SEPARATOR", "FILES",
+         "RESOURCES", "DOCUMENTS", "VIEW:REFRESH:SEPARATOR", "REFRESH"});
     t.SetSubBar("VIEW", "VIEWMENU");
     bar("VIEWSMENU", "", {"VIEWS:TILES", "VIEWS:ICONS", "VIEWS:LIST", "VIEWS:DETAIL"});
     t.SetSubBar("VIEWS", "VIEWSMENU");
@@ -310,8 +315,8 @@ void BuildCommandBar(clsCommandTable& t, const CommandInputs& in) {
         t.AppendToBar("TOOLSMENU", QLatin1String(i));
     t.SetSubBar("TOOLS", "TOOLSMENU");
     bar("HELPMENU", "",
-        {"HELPTOPICS", "RELNOTES", "HELP:VIEW", "HELP:VIEW:SEPARATOR", "HELP:FEEDBACK", "HELP:FEEDBACK:SEPARATOR",
-         "HELP:SUPPORT", "HELP:SEPARATOR", "HELP:ABOUT"});
+        {"HELPTOPICS", "RELNOTES", "HELP:VIEW", "HELP:VIEW:SEPARATOR", "HELP:FEEDBACK",
+         "HELP:FEEDBACK:SEPARATOR", "HELP:SUPPORT", "HELP:SEPARATOR", "HELP:ABOUT"});
     t.SetSubBar("HELP", "HELPMENU");
     bar("SIDEMENU", "Side Menu", {"FILES", "RESOURCES", "DOCUMENTS"});
 }

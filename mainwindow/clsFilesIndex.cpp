@@ -118,7 +118,8 @@ IndexResult clsFilesIndex::Rebuild(Marks marks) {
     const QStringList folders = files.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& folder : folders) {
         const QDir dir(files.filePath(folder));
-        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        const QFileInfoList entries =
+            dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QFileInfo& fi : entries) {
             // Only closing files: a lock, a temporary file or a stray document is no entry.
             if (!fi.fileName().endsWith(QLatin1String(kClosingFileSuffix), Qt::CaseInsensitive)) continue;
@@ -279,7 +280,8 @@ IndexResult clsFilesIndex::RemoveEntry(const QString& number) {
     });
 }
 
-IndexResult clsFilesIndex::UpdateEntryFromFile(const QString& number, const QString& filePath, bool clearInUse) {
+IndexResult clsFilesIndex::UpdateEntryFromFile(const QString& number, const QString& filePath,
+                                               bool clearInUse) {
     clsHudFile reader;
     reader.LoadHudFile(filePath);
     bool found = false;

@@ -24,7 +24,8 @@ FilesFilter FilesFilter::Folder(const QString& folder) {
 
 QList<ListColumn> FileListColumns(const QString& columnList) {
     QList<ListColumn> cols;
-    cols << ListColumn{QStringLiteral("File #"), QStringLiteral("number"), QStringLiteral("File Number"), 2.1};
+    cols << ListColumn{QStringLiteral("File #"), QStringLiteral("number"), QStringLiteral("File Number"),
+                       2.1};
     for (const QString& entry : columnList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const qsizetype bar = entry.indexOf(QLatin1Char('|'));
         ListColumn c;
@@ -86,10 +87,12 @@ FilesListResult LoadFilesRows(const QString& indexPath, const FilesFilter& filte
         values << c.value.toUtf8();
     }
     QList<QByteArray> names;
-    for (const ListColumn& c : r.columns) names << c.attribute.toUtf8();
+    for (const ListColumn& c : r.columns)
+        names << c.attribute.toUtf8();
     const qsizetype n = names.size();
     QList<bool> isDate;
-    for (const QByteArray& a : names) isDate << (a == "closing" || a == "modified");
+    for (const QByteArray& a : names)
+        isDate << (a == "closing" || a == "modified");
     QSet<QString> seen;
     for (pugi::xml_node e = doc.document_element().child("file"); e; e = e.next_sibling("file")) {
         if (!Matches(e, attrs, values, filter)) continue;
@@ -129,7 +132,8 @@ FilesListResult LoadFilesRows(const QString& indexPath, const FilesFilter& filte
 
 void FilterRows(std::vector<ListRow>& rows, int column, const QString& text) {
     if (text.isEmpty()) return;
-    std::erase_if(rows, [&](const ListRow& r) { return !r.Cell(column).contains(text, Qt::CaseInsensitive); });
+    std::erase_if(rows,
+                  [&](const ListRow& r) { return !r.Cell(column).contains(text, Qt::CaseInsensitive); });
 }
 
 QList<QPair<QString, int>> SearchableColumns(const QList<ListColumn>& columns) {
@@ -152,7 +156,8 @@ void clsListSort::SortListView(std::vector<ListRow>& rows, int column, bool rese
 
 int clsListSort::ColumnForHeaderClick(const QList<ListColumn>& columns, int clicked) {
     const QString caption = columns.value(clicked).caption;
-    if ((caption == QLatin1String("Modified") || caption == QLatin1String("Closing")) && clicked + 1 < columns.size())
+    if ((caption == QLatin1String("Modified") || caption == QLatin1String("Closing")) &&
+        clicked + 1 < columns.size())
         return clicked + 1;
     return clicked;
 }

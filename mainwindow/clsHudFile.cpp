@@ -29,13 +29,26 @@ struct SectionFinder : pugi::xml_tree_walker {
         if (name[0] == 0 || name[1] != 0) return true;
         pugi::xml_node* slot = nullptr;
         switch (name[0]) {
-        case 'B': slot = &B; break;
-        case 'D': slot = &D; break;
-        case 'E': slot = &E; break;
-        case 'G': slot = &G; break;
-        case 'Z': slot = &Z; break;
-        case 'I': slot = &I; break;
-        default: return true;
+        case 'B':
+            slot = &B;
+            break;
+        case 'D':
+            slot = &D;
+            break;
+        case 'E':
+            slot = &E;
+            break;
+        case 'G':
+            slot = &G;
+            break;
+        case 'Z':
+            slot = &Z;
+            break;
+        case 'I':
+            slot = &I;
+            break;
+        default:
+            return true;
         }
         if (!*slot) {
             *slot = node;
@@ -76,7 +89,8 @@ bool clsHudFile::LoadHudFile(const QString& xmlfile) {
         m_sellers = PartyNames(s.E);
         if (s.G)
             m_propertySummary = Attr(s.G, "address") + QStringLiteral(", ") + Attr(s.G, "city") +
-                                QStringLiteral(", ") + Attr(s.G, "state") + QStringLiteral(". ") + Attr(s.G, "zip");
+                                QStringLiteral(", ") + Attr(s.G, "state") + QStringLiteral(". ") +
+                                Attr(s.G, "zip");
         m_loanPolNum = Attr(s.Z, "loan-policy-number");
         m_ownerPolNum = Attr(s.Z, "sales-policy-number");
         m_closingDate = Attr(s.I, "settlement-date");

@@ -44,7 +44,8 @@ bool clsIndexLock::TakeOverIfStale() {
     QDateTime taken = QDateTime::fromString(QString::fromLatin1(seen.split('\n').value(1)), Qt::ISODate);
     // A lock whose time cannot be read counts from its file's own time.
     if (!taken.isValid()) taken = QFileInfo(m_path).lastModified();
-    if (!taken.isValid() || taken.secsTo(QDateTime::currentDateTimeUtc()) < m_options.staleSeconds) return false;
+    if (!taken.isValid() || taken.secsTo(QDateTime::currentDateTimeUtc()) < m_options.staleSeconds)
+        return false;
     // Move the stale lock aside and check that it is still the one we judged: another
     // workstation may have taken it over and locked anew meanwhile.
     const QString aside = m_path + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -58,8 +59,10 @@ bool clsIndexLock::TakeOverIfStale() {
         return true;
     }
     // Not the stale lock: put it back when nobody has locked since.
-    if (!QFile::exists(m_path)) QFile::rename(aside, m_path);
-    else QFile::remove(aside);
+    if (!QFile::exists(m_path))
+        QFile::rename(aside, m_path);
+    else
+        QFile::remove(aside);
     return false;
 }
 

@@ -9,8 +9,8 @@
 class clsIndexLock {
 public:
     struct Options {
-        int waitMs = 5000;      // how long to wait for another workstation's lock
-        int staleSeconds = 30;  // a lock this old is abandoned
+        int waitMs = 5000;     // how long to wait for another workstation's lock
+        int staleSeconds = 30; // a lock this old is abandoned
         int retryMs = 20;
     };
 

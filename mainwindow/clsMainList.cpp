@@ -18,14 +18,17 @@ QVariant clsMainListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(m_rows.size())) return QVariant();
     const ListRow& r = m_rows[size_t(index.row())];
     switch (role) {
-    case Qt::DisplayRole: return r.Cell(index.column());
+    case Qt::DisplayRole:
+        return r.Cell(index.column());
     case Qt::DecorationRole:
         if (index.column() != 0) return QVariant();
         if (largeIcons && largeIcon) return largeIcon(r.largeIcon);
         if (smallIcon && r.smallIcon >= 0) return smallIcon(r.smallIcon);
         return QVariant();
-    case Qt::UserRole: return r.key;
-    default: return QVariant();
+    case Qt::UserRole:
+        return r.key;
+    default:
+        return QVariant();
     }
 }
 
@@ -74,7 +77,8 @@ clsMainList::clsMainList(QWidget* parent) : QWidget(parent) {
     m_stack->addWidget(m_report);
     m_stack->addWidget(m_icons);
     connect(m_report->horizontalHeader(), &QHeaderView::sectionClicked, this, &clsMainList::HeaderClicked);
-    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
+    for (QAbstractItemView* v :
+         {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
         connect(v, &QAbstractItemView::clicked, this, &clsMainList::ItemClicked);
         connect(v, &QAbstractItemView::doubleClicked, this, &clsMainList::ItemDoubleClicked);
         v->viewport()->installEventFilter(this);
@@ -93,7 +97,8 @@ bool clsMainList::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void clsMainList::SetIconProviders(std::function<QIcon(int)> small, std::function<QIcon(const QString&)> large) {
+void clsMainList::SetIconProviders(std::function<QIcon(int)> small,
+                                   std::function<QIcon(const QString&)> large) {
     m_model.smallIcon = std::move(small);
     m_model.largeIcon = std::move(large);
 }
@@ -113,7 +118,8 @@ void clsMainList::Clear() {
 void clsMainList::RowsChanged() {
     const QList<int> widths = [this] {
         QList<int> w;
-        for (int c = 0; c < m_model.columnCount(); ++c) w << (m_report->isColumnHidden(c) ? 0 : m_report->columnWidth(c));
+        for (int c = 0; c < m_model.columnCount(); ++c)
+            w << (m_report->isColumnHidden(c) ? 0 : m_report->columnWidth(c));
         return w;
     }();
     m_model.RowsChanged();
@@ -140,14 +146,14 @@ int clsMainList::SelectedRow() const {
 
 const ListRow* clsMainList::SelectedItem() const {
     const int r = SelectedRow();
-    return r >= 0 && r < int(m_model.Rows().size()) ? &m_model.Rows()[size_t(r)]
-                                                    : nullptr;
+    return r >= 0 && r < int(m_model.Rows().size()) ? &m_model.Rows()[size_t(r)] : nullptr;
 }
 
 void clsMainList::SelectRow(int row) {
     if (row < 0 || row >= RowCount()) return;
     const QModelIndex i = m_model.index(row, 0);
-    m_report->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_report->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
     m_report->scrollTo(i);
     m_icons->scrollTo(i);
 }

@@ -65,21 +65,36 @@ QString BoolText(bool b) {
 QIcon CommandIcon(int image) {
     QStyle* s = QApplication::style();
     switch (image) {
-    case 0: return s->standardIcon(QStyle::SP_FileIcon);
-    case 1: return s->standardIcon(QStyle::SP_DialogOpenButton);
-    case 3: return s->standardIcon(QStyle::SP_DialogSaveButton);
-    case 4: return s->standardIcon(QStyle::SP_FileDialogContentsView);
-    case 5: return s->standardIcon(QStyle::SP_FileDialogDetailedView);
-    case 6: return s->standardIcon(QStyle::SP_DialogYesButton);
-    case 8: return s->standardIcon(QStyle::SP_FileLinkIcon);
-    case 22: return s->standardIcon(QStyle::SP_DialogHelpButton);
-    case 23: return s->standardIcon(QStyle::SP_BrowserReload);
-    case 24: return s->standardIcon(QStyle::SP_TrashIcon);
-    case 25: return s->standardIcon(QStyle::SP_FileDialogListView);
-    case 26: return s->standardIcon(QStyle::SP_FileDialogListView);
-    case 27: return s->standardIcon(QStyle::SP_FileDialogListView);
-    case 28: return s->standardIcon(QStyle::SP_FileDialogDetailedView);
-    default: return QIcon();
+    case 0:
+        return s->standardIcon(QStyle::SP_FileIcon);
+    case 1:
+        return s->standardIcon(QStyle::SP_DialogOpenButton);
+    case 3:
+        return s->standardIcon(QStyle::SP_DialogSaveButton);
+    case 4:
+        return s->standardIcon(QStyle::SP_FileDialogContentsView);
+    case 5:
+        return s->standardIcon(QStyle::SP_FileDialogDetailedView);
+    case 6:
+        return s->standardIcon(QStyle::SP_DialogYesButton);
+    case 8:
+        return s->standardIcon(QStyle::SP_FileLinkIcon);
+    case 22:
+        return s->standardIcon(QStyle::SP_DialogHelpButton);
+    case 23:
+        return s->standardIcon(QStyle::SP_BrowserReload);
+    case 24:
+        return s->standardIcon(QStyle::SP_TrashIcon);
+    case 25:
+        return s->standardIcon(QStyle::SP_FileDialogListView);
+    case 26:
+        return s->standardIcon(QStyle::SP_FileDialogListView);
+    case 27:
+        return s->standardIcon(QStyle::SP_FileDialogListView);
+    case 28:
+        return s->standardIcon(QStyle::SP_FileDialogDetailedView);
+    default:
+        return QIcon();
     }
 }
 
@@ -87,19 +102,31 @@ QIcon CommandIcon(int image) {
 QIcon TreeImage(int index) {
     QStyle* s = QApplication::style();
     switch (index) {
-    case 1: return s->standardIcon(QStyle::SP_DirClosedIcon);
-    case 2: return s->standardIcon(QStyle::SP_DirOpenIcon);
-    case 3: return s->standardIcon(QStyle::SP_DirIcon);
-    case 4: return s->standardIcon(QStyle::SP_FileDialogContentsView);
-    case 5: return s->standardIcon(QStyle::SP_DirLinkIcon);
-    case 6: return s->standardIcon(QStyle::SP_FileDialogInfoView);
-    case 7: return s->standardIcon(QStyle::SP_DriveHDIcon);
-    case 8: return s->standardIcon(QStyle::SP_DirHomeIcon);
-    case 9: return s->standardIcon(QStyle::SP_MessageBoxWarning); // in use
-    case 10: return s->standardIcon(QStyle::SP_FileIcon);
+    case 1:
+        return s->standardIcon(QStyle::SP_DirClosedIcon);
+    case 2:
+        return s->standardIcon(QStyle::SP_DirOpenIcon);
+    case 3:
+        return s->standardIcon(QStyle::SP_DirIcon);
+    case 4:
+        return s->standardIcon(QStyle::SP_FileDialogContentsView);
+    case 5:
+        return s->standardIcon(QStyle::SP_DirLinkIcon);
+    case 6:
+        return s->standardIcon(QStyle::SP_FileDialogInfoView);
+    case 7:
+        return s->standardIcon(QStyle::SP_DriveHDIcon);
+    case 8:
+        return s->standardIcon(QStyle::SP_DirHomeIcon);
+    case 9:
+        return s->standardIcon(QStyle::SP_MessageBoxWarning); // in use
+    case 10:
+        return s->standardIcon(QStyle::SP_FileIcon);
     case 11:
-    case 12: return s->standardIcon(QStyle::SP_TrashIcon);
-    default: return QIcon();
+    case 12:
+        return s->standardIcon(QStyle::SP_TrashIcon);
+    default:
+        return QIcon();
     }
 }
 
@@ -118,8 +145,10 @@ QIcon LargeImage(const QString& name) {
 
 QKeySequence ShortcutOf(const CommandItem& item) {
     int key = 0;
-    if (item.shortcutKey >= 65 && item.shortcutKey <= 90) key = Qt::Key_A + (item.shortcutKey - 65);
-    else if (item.shortcutKey >= 112 && item.shortcutKey <= 123) key = Qt::Key_F1 + (item.shortcutKey - 112);
+    if (item.shortcutKey >= 65 && item.shortcutKey <= 90)
+        key = Qt::Key_A + (item.shortcutKey - 65);
+    else if (item.shortcutKey >= 112 && item.shortcutKey <= 123)
+        key = Qt::Key_F1 + (item.shortcutKey - 112);
     if (key == 0) return QKeySequence();
     const Qt::KeyboardModifiers mods = item.shortcutModifier & 2 ? Qt::ControlModifier : Qt::NoModifier;
     return QKeySequence(QKeyCombination(mods, Qt::Key(key)));
@@ -177,7 +206,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_cSplitMain.Bind(tvMain, lvMain);
 
     if (height() <= kMinHeightTwips / kTwipsPerPixel || width() <= kMinWidthTwips / kTwipsPerPixel)
-        resize(std::max(width(), kMinWidthTwips / kTwipsPerPixel), std::max(height(), kMinHeightTwips / kTwipsPerPixel));
+        resize(std::max(width(), kMinWidthTwips / kTwipsPerPixel),
+               std::max(height(), kMinHeightTwips / kTwipsPerPixel));
     SubSetofFiles = false;
 
     BuildCommandBars();
@@ -284,11 +314,13 @@ void frmMain::BuildCommandBars() {
             auto* button = qobject_cast<QToolButton*>(tb->widgetForAction(a));
             if (button && !item->subBar.isEmpty()) {
                 button->setMenu(Menu(item->subBar));
-                button->setPopupMode(item->dropDownArrow ? QToolButton::InstantPopup : QToolButton::MenuButtonPopup);
+                button->setPopupMode(item->dropDownArrow ? QToolButton::InstantPopup
+                                                         : QToolButton::MenuButtonPopup);
             }
             if (button)
-                button->setToolButtonStyle(captions || item->captionOnBar || item->image < 0 ? Qt::ToolButtonTextOnly
-                                                                                               : Qt::ToolButtonIconOnly);
+                button->setToolButtonStyle(captions || item->captionOnBar || item->image < 0
+                                               ? Qt::ToolButtonTextOnly
+                                               : Qt::ToolButtonIconOnly);
         }
     };
     m_toolbar = addToolBar(QStringLiteral("Short Cut"));
@@ -316,8 +348,10 @@ void frmMain::OnActionTriggered(const QString& key) {
     const CommandItem* item = m_table.Item(key);
     if (!item) return;
     // The user's click sets the mark: an option item is checked, a check item toggles.
-    if (item->style == ItemStyle::Option) m_table.SetChecked(key, true);
-    else if (item->style == ItemStyle::Check) m_table.SetChecked(key, !item->checked);
+    if (item->style == ItemStyle::Option)
+        m_table.SetChecked(key, true);
+    else if (item->style == ItemStyle::Check)
+        m_table.SetChecked(key, !item->checked);
     SyncAction(key);
     ExecuteCommand(key, false, *this);
 }
@@ -467,8 +501,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
             m_cSplitMain.MouseUp(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
             break;
-        case QEvent::Resize: m_cSplitMain.Resize(); break;
-        default: break;
+        case QEvent::Resize:
+            m_cSplitMain.Resize();
+            break;
+        default:
+            break;
         }
     }
     if (watched == fraOpeningScreen && event->type() == QEvent::Resize) Resize();
@@ -476,7 +513,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMain::UpdateDate() {
-    lblMainDate->setText(QStringLiteral("Today's Date: ") + FormatDate(QDate::currentDate(), "dddd, mmmm d, yyyy"));
+    lblMainDate->setText(QStringLiteral("Today's Date: ") +
+                         FormatDate(QDate::currentDate(), "dddd, mmmm d, yyyy"));
 }
 
 void frmMain::LoadMainSettings() {
@@ -554,8 +592,10 @@ void frmMain::Reload() {
         // Only this workstation's mark: another one may have opened the file since.
         const IndexResult r = clsFilesIndex().Release(number, true);
         QApplication::restoreOverrideCursor();
-        if (!r) ShowAppErrorText(r.message, QStringLiteral("modMainFormExt.ReleaseFile"));
-        else if (const ListRow* sel = lvMain->SelectedItem(); sel && sel->key == QStringLiteral("K_") + number)
+        if (!r)
+            ShowAppErrorText(r.message, QStringLiteral("modMainFormExt.ReleaseFile"));
+        else if (const ListRow* sel = lvMain->SelectedItem();
+                 sel && sel->key == QStringLiteral("K_") + number)
             lvMain->SetRowIcons(lvMain->SelectedRow(), QStringLiteral("hud"), 10);
         gstrOpenFilePath.clear();
     }

@@ -2,10 +2,10 @@
 // Names of the data tree the main window reads and writes, each spelled once.
 #include <QString>
 
-inline constexpr auto kFilesFolderName = "Files";        // <data>/Files/<folder>/file<number>.xml
-inline constexpr auto kFilesIndexName = "index.xml";     // beside the file folders
+inline constexpr auto kFilesFolderName = "Files";    // <data>/Files/<folder>/file<number>.xml
+inline constexpr auto kFilesIndexName = "index.xml"; // beside the file folders
 inline constexpr auto kFilesIndexLockName = "index.xml.lock";
-inline constexpr auto kDeletedFolderName = "deleted";    // the waste bin, compared in lower case
+inline constexpr auto kDeletedFolderName = "deleted"; // the waste bin, compared in lower case
 inline constexpr auto kClosingFilePrefix = "file";
 inline constexpr auto kClosingFileSuffix = ".xml";
 

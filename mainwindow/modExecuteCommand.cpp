@@ -31,7 +31,8 @@ QString CaptionOf(frmMain& frm, const QString& key) {
 void OpenHelpAddress(const char* key, const QString& what) {
     const QString address = GetINISetting(QStringLiteral("Help"), QLatin1String(key));
     if (address.isEmpty()) {
-        Message(QStringLiteral("The address of the %1 page is not set up (shared settings, section [Help], key %2).")
+        Message(QStringLiteral(
+                    "The address of the %1 page is not set up (shared settings, section [Help], key %2).")
                     .arg(what, QLatin1String(key)));
         return;
     }
@@ -52,12 +53,15 @@ void PlaceProcedure(const QString& key, bool fromTree, frmMain& frm) {
     if (!node && key.startsWith(QLatin1String("FILES:FOLDERS:"))) {
         // A folder's item key drops the markers its tree key keeps ("2010-2011" gives 20102011).
         const QString folder = FolderFromKeyLevel(level, gstrFileFolders);
-        if (!folder.isEmpty()) node = frm.Node(QStringLiteral("FILES:FOLDERS:") + folder.toUpper().replace(' ', '_'));
+        if (!folder.isEmpty())
+            node = frm.Node(QStringLiteral("FILES:FOLDERS:") + folder.toUpper().replace(' ', '_'));
     }
     const PlaceInfo p = ResolvePlace(table, key, node ? node->text(0) : QString());
     if (p.isPlace) {
-        if (fromTree) table.SetChecked(p.cmdKey, true);
-        else frm.SelectNode(node);
+        if (fromTree)
+            table.SetChecked(p.cmdKey, true);
+        else
+            frm.SelectNode(node);
         table.SetChecked(p.parentKey, true);
         if (!p.grandKey.isEmpty()) table.SetChecked(p.grandKey, true);
         SetWindowCaption(p.title, frm);
@@ -112,8 +116,8 @@ void PlaceProcedure(const QString& key, bool fromTree, frmMain& frm) {
 } // namespace
 
 void NotAvailableYet(const QString& what) {
-    platform::MsgBox(QStringLiteral("%1: this function is not available yet.").arg(what), platform::MsgButtons::OK,
-                     platform::MsgIcon::Information, platform::AppTitle());
+    platform::MsgBox(QStringLiteral("%1: this function is not available yet.").arg(what),
+                     platform::MsgButtons::OK, platform::MsgIcon::Information, platform::AppTitle());
 }
 
 void SetWindowCaption(const QString& title, frmMain& frm) {

@@ -17,14 +17,16 @@ QStringList Entries(const QString& list) {
 std::vector<ExplorerNode> BuildExplorerNodes(const CommandInputs& in) {
     std::vector<ExplorerNode> nodes;
     QSet<QString> keys;
-    const auto add = [&](const QString& text, const QString& key, const QString& parent, int image, int selected) {
+    const auto add = [&](const QString& text, const QString& key, const QString& parent, int image,
+                         int selected) {
         if (keys.contains(key)) return;
         keys.insert(key);
         nodes.push_back({text, key, parent, image, selected});
     };
     add("Home", "ROOT", QString(), 8, 8);
     add("Files", "FILES", "ROOT", 3, 3);
-    for (const QString& s : Entries(in.fileStatusList)) add(s, "FILES:" + KeyLevel(s), "FILES", 1, 2);
+    for (const QString& s : Entries(in.fileStatusList))
+        add(s, "FILES:" + KeyLevel(s), "FILES", 1, 2);
     add("Folders", "FILES:FOLDERS", "FILES", 7, 7);
     for (const QString& f : Entries(in.fileFolders)) {
         const bool deleted = f.compare(QLatin1String("deleted"), Qt::CaseInsensitive) == 0;
@@ -45,7 +47,8 @@ std::vector<ExplorerNode> BuildExplorerNodes(const CommandInputs& in) {
     add("Documents", "DOCUMENTS", "ROOT", 4, 4);
     for (const QString& d : Entries(in.stateDocFolders)) {
         const qsizetype bar = d.indexOf(QLatin1Char('|'));
-        add(bar >= 0 ? d.mid(bar + 1) : d, "DOCUMENTS:" + (bar >= 0 ? d.left(bar) : d).toUpper(), "DOCUMENTS", 1, 2);
+        add(bar >= 0 ? d.mid(bar + 1) : d, "DOCUMENTS:" + (bar >= 0 ? d.left(bar) : d).toUpper(), "DOCUMENTS",
+            1, 2);
     }
     return nodes;
 }

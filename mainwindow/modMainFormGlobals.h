@@ -16,6 +16,6 @@ inline QString gstrResourceList =
     QStringLiteral("Autotext,CONV_TAX|Conveyance Tax,Elements,Lenders,Rates,TEMPLATES|HUD Templates");
 inline QString gstrStateDocFolders; // "MA|Massachusetts,..."
 inline QString gstrPlugin1;         // [Plugins] Plugin1 of the shared settings file, or empty
-inline QString gstrFileListColumns =
-    QStringLiteral("buyers|Buyers/Borrowers,sellers|Sellers/Owners,property_info|Property Address,"
-                   "closing|Closing,_df,modified|Modified,_df,folder,loan_pol|Loan Policy #,owner_pol|Owner Policy #");
+inline QString gstrFileListColumns = QStringLiteral(
+    "buyers|Buyers/Borrowers,sellers|Sellers/Owners,property_info|Property Address,"
+    "closing|Closing,_df,modified|Modified,_df,folder,loan_pol|Loan Policy #,owner_pol|Owner Policy #");

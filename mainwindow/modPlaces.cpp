@@ -23,7 +23,8 @@ PlaceInfo ResolvePlace(const clsCommandTable& table, const QString& key, const Q
     const QString cmdK = cmd ? cmd->key : key;
     QString P = BeforeLastColon(cmdK);
     const QString G = BeforeLastColon(P) + QLatin1Char(':');
-    if (G != QLatin1String("RESOURCES:") && G != QLatin1String("FILES:") && G != QLatin1String("DOCUMENTS:")) return p;
+    if (G != QLatin1String("RESOURCES:") && G != QLatin1String("FILES:") && G != QLatin1String("DOCUMENTS:"))
+        return p;
     const CommandItem* parent = FindItem(table, P);
     p.isPlace = true;
     p.cmdKey = cmdK;
@@ -34,21 +35,32 @@ PlaceInfo ResolvePlace(const clsCommandTable& table, const QString& key, const Q
         P = BeforeLastColon(P);
         const CommandItem* grand = FindItem(table, P);
         p.grandKey = grand ? grand->key : P;
-        if (t == QLatin1String("Folders")) t = QStringLiteral("Files");
-        else t = t + QLatin1Char(' ') + (grand ? grand->caption : QString());
+        if (t == QLatin1String("Folders"))
+            t = QStringLiteral("Files");
+        else
+            t = t + QLatin1Char(' ') + (grand ? grand->caption : QString());
     }
-    if (caption == t) p.title = t;
-    else if (caption == QLatin1String("Folders")) p.title = QStringLiteral("File Folders");
-    else if (t == QLatin1String("&Documents")) p.title = caption + QStringLiteral(" State Documents");
-    else if (t == QLatin1String("Files")) p.title = caption + QStringLiteral(" Files");
-    else if (t == QLatin1String("&Files")) p.title = caption + QStringLiteral(" Orders");
-    else if (caption.left(4) == QLatin1String("HUD ")) p.title = caption;
-    else p.title = caption + QStringLiteral(" (") + t + QLatin1Char(')');
+    if (caption == t)
+        p.title = t;
+    else if (caption == QLatin1String("Folders"))
+        p.title = QStringLiteral("File Folders");
+    else if (t == QLatin1String("&Documents"))
+        p.title = caption + QStringLiteral(" State Documents");
+    else if (t == QLatin1String("Files"))
+        p.title = caption + QStringLiteral(" Files");
+    else if (t == QLatin1String("&Files"))
+        p.title = caption + QStringLiteral(" Orders");
+    else if (caption.left(4) == QLatin1String("HUD "))
+        p.title = caption;
+    else
+        p.title = caption + QStringLiteral(" (") + t + QLatin1Char(')');
     p.top = P;
-    if (P == QLatin1String("FILES")) p.currentView = kViewFiles;
+    if (P == QLatin1String("FILES"))
+        p.currentView = kViewFiles;
     else if (P == QLatin1String("RESOURCES"))
         p.currentView = cmdK == QLatin1String("RESOURCES:TEMPLATES") ? kViewTemplates : kViewResource;
-    else if (P == QLatin1String("DOCUMENTS")) p.currentView = kViewDocuments;
+    else if (P == QLatin1String("DOCUMENTS"))
+        p.currentView = kViewDocuments;
     return p;
 }
 
@@ -61,10 +73,14 @@ QString WindowCaptionFor(const QString& title) {
 void EnableFileCommands(clsCommandTable& table, const QString& keyList, int v) {
     for (const QString& key : keyList.split(QLatin1Char(','))) {
         bool on;
-        if (v == kViewFiles) on = key != QLatin1String("FILE:RENAME");
-        else if (key == QLatin1String("FILE:EMAIL")) on = v == kViewDocuments;
-        else if (key == QLatin1String("FILE:RENAME") || key == QLatin1String("FILE:DELETE")) on = v == kViewTemplates;
-        else on = false;
+        if (v == kViewFiles)
+            on = key != QLatin1String("FILE:RENAME");
+        else if (key == QLatin1String("FILE:EMAIL"))
+            on = v == kViewDocuments;
+        else if (key == QLatin1String("FILE:RENAME") || key == QLatin1String("FILE:DELETE"))
+            on = v == kViewTemplates;
+        else
+            on = false;
         table.SetEnabled(key, on);
     }
 }

@@ -10,17 +10,18 @@
 enum ListKind { kViewFiles = 1, kViewResource = 2, kViewDocuments = 3, kViewTemplates = 4 };
 
 struct PlaceInfo {
-    bool isPlace = false;   // the key names a place of the tree
-    QString cmdKey;         // the item of the key (may differ in letter case from the key)
+    bool isPlace = false; // the key names a place of the tree
+    QString cmdKey;       // the item of the key (may differ in letter case from the key)
     QString parentKey;
-    QString grandKey;       // three-level keys only
-    QString title;          // before "&" is removed
-    QString top;            // FILES, RESOURCES, DOCUMENTS
-    int currentView = 0;    // 0: unchanged
+    QString grandKey;    // three-level keys only
+    QString title;       // before "&" is removed
+    QString top;         // FILES, RESOURCES, DOCUMENTS
+    int currentView = 0; // 0: unchanged
 };
 
 // cmdCaption: used when the key has no item (a place that appeared after the items were made).
-PlaceInfo ResolvePlace(const clsCommandTable& table, const QString& key, const QString& cmdCaption = QString());
+PlaceInfo ResolvePlace(const clsCommandTable& table, const QString& key,
+                       const QString& cmdCaption = QString());
 // Program title, " - " and the title without "&".
 QString WindowCaptionFor(const QString& title);
 inline constexpr auto kProgramTitle = "Vidizizozazu - Rozuzoro v5.1";

@@ -72,7 +72,8 @@ TEST(BuildCommandBar, BarsAndGeneratedItems) {
     EXPECT_EQ(t.BarKeys().filter(QRegularExpression("^[A-Z]+$")),
               QStringList({"SHORTCUT", "MENU", "FILEMENU", "VIEWMENU", "VIEWSMENU", "TOOLSMENU", "HELPMENU",
                            "SIDEMENU"}));
-    EXPECT_EQ(Shown(t, "TOOLSMENU"), "BACKUP=&Backup Data... OPTIONS=&Options... --- RELEASEFILES=&Release all files");
+    EXPECT_EQ(Shown(t, "TOOLSMENU"),
+              "BACKUP=&Backup Data... OPTIONS=&Options... --- RELEASEFILES=&Release all files");
     EXPECT_EQ(Shown(t, "SIDEMENU"), "FILES=&Files RESOURCES=&Resources DOCUMENTS=&Documents");
     EXPECT_EQ(Shown(t, "FILES_TMP"),
               "FILES:OPEN=Open FILES:CLOSED=Closed FILES:CANCELLED=Cancelled FILES:FOLDERS=Folders");
@@ -119,9 +120,10 @@ TEST(FolderFromKeyLevel, KeyLevelsMapBackToTheRealFolders) {
     const struct {
         const char* level;
         const char* folder;
-    } cases[] = {{"ACTIVE", "active"},   {"MAIN_OFFICE", "Main Office"}, {"20102011", "2010-2011"},
-                 {"2010-2011", "2010-2011"}, {"O'NEIL", "O'Neil"},       {"NOPE", ""}};
-    for (const auto& c : cases) EXPECT_EQ(FolderFromKeyLevel(c.level, folders), QString(c.folder)) << c.level;
+    } cases[] = {{"ACTIVE", "active"},       {"MAIN_OFFICE", "Main Office"}, {"20102011", "2010-2011"},
+                 {"2010-2011", "2010-2011"}, {"O'NEIL", "O'Neil"},           {"NOPE", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderFromKeyLevel(c.level, folders), QString(c.folder)) << c.level;
 }
 
 TEST(ExplorerTree, NodesKeysAndImages) {
@@ -130,13 +132,28 @@ TEST(ExplorerTree, NodesKeysAndImages) {
     in.fileFolders = "Deleted,Archive 2010";
     std::vector<ExplorerNode> nodes = BuildExplorerNodes(in);
     QStringList keys;
-    for (const auto& n : nodes) keys << n.key;
-    EXPECT_EQ(keys, QStringList({"ROOT", "FILES", "FILES:OPEN", "FILES:ON_HOLD", "FILES:FOLDERS",
-                                 "FILES:FOLDERS:DELETED", "FILES:FOLDERS:ARCHIVE_2010", "RESOURCES",
-                                 "RESOURCES:AUTOTEXT", "RESOURCES:AUTOTEXT:DEFAULT", "RESOURCES:AUTOTEXT:REQUIREMENTS",
-                                 "RESOURCES:AUTOTEXT:EXCEPTIONS", "RESOURCES:CONV_TAX", "RESOURCES:ELEMENTS",
-                                 "RESOURCES:LENDERS", "RESOURCES:RATES", "RESOURCES:TEMPLATES", "DOCUMENTS",
-                                 "DOCUMENTS:MA", "DOCUMENTS:MA2"}))
+    for (const auto& n : nodes)
+        keys << n.key;
+    EXPECT_EQ(keys, QStringList({"ROOT",
+                                 "FILES",
+                                 "FILES:OPEN",
+                                 "FILES:ON_HOLD",
+                                 "FILES:FOLDERS",
+                                 "FILES:FOLDERS:DELETED",
+                                 "FILES:FOLDERS:ARCHIVE_2010",
+                                 "RESOURCES",
+                                 "RESOURCES:AUTOTEXT",
+                                 "RESOURCES:AUTOTEXT:DEFAULT",
+                                 "RESOURCES:AUTOTEXT:REQUIREMENTS",
+                                 "RESOURCES:AUTOTEXT:EXCEPTIONS",
+                                 "RESOURCES:CONV_TAX",
+                                 "RESOURCES:ELEMENTS",
+                                 "RESOURCES:LENDERS",
+                                 "RESOURCES:RATES",
+                                 "RESOURCES:TEMPLATES",
+                                 "DOCUMENTS",
+                                 "DOCUMENTS:MA",
+                                 "DOCUMENTS:MA2"}))
         << "the second 'open' is skipped";
     EXPECT_EQ(nodes[5].image, 12);
     EXPECT_EQ(nodes[5].selectedImage, 11);
@@ -173,7 +190,8 @@ TEST(Places, TitlesAndViewsOfThePlaceKeys) {
         EXPECT_EQ(p.title, QString(c.title)) << c.key;
         EXPECT_EQ(p.currentView, c.view) << c.key;
     }
-    EXPECT_EQ(WindowCaptionFor(ResolvePlace(t, "FILES:OPEN").title), "Vidizizozazu - Rozuzoro v5.1 - Open Orders");
+    EXPECT_EQ(WindowCaptionFor(ResolvePlace(t, "FILES:OPEN").title),
+              "Vidizizozazu - Rozuzoro v5.1 - Open Orders");
     for (const char* k : {"TOOLBAR", "VIEWS:TILES", "PRINT", "STATUSBAR", "VIEWOPTION"})
         EXPECT_FALSE(ResolvePlace(t, k).isPlace) << k;
     EXPECT_EQ(ResolvePlace(t, "FILES:FOLDERS:NEWONE", "NewOne").title, "NewOne Files")

@@ -50,9 +50,14 @@ TEST(FileNumberFromName, TakesTheTextBetweenFileAndXml) {
     const struct {
         const char* name;
         const char* number;
-    } cases[] = {{"file2010-0042.xml", "2010-0042"}, {"File77.XML", "77"}, {"notes.txt", ""},
-                 {"profile12.xml", "12"},             {"file.xml", ""},    {"fileA.xml.xml", "A.xml"}};
-    for (const auto& c : cases) EXPECT_EQ(FileNumberFromName(c.name), QString(c.number)) << c.name;
+    } cases[] = {{"file2010-0042.xml", "2010-0042"},
+                 {"File77.XML", "77"},
+                 {"notes.txt", ""},
+                 {"profile12.xml", "12"},
+                 {"file.xml", ""},
+                 {"fileA.xml.xml", "A.xml"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FileNumberFromName(c.name), QString(c.number)) << c.name;
 }
 
 TEST(clsHudFile, SummariesFollowTheFileAndStartEmptyForEachLoad) {
@@ -105,15 +110,16 @@ TEST(RebuildFilesIndex, EntriesFromAFixtureTree) {
     x.t.write("Data/Files/Active/notes.txt", "not a closing file");
     x.t.write("Data/Files/Active/index.xml.lock", "WS9\n2024-01-01T00:00:00Z\n");
     x.t.write("Data/Files/Active/Sub/file999.xml", fixtures::HudXml(b)); // deeper: not visited
-    x.t.write("Data/Files/stray5.xml", fixtures::HudXml(b));            // not in a file folder
+    x.t.write("Data/Files/stray5.xml", fixtures::HudXml(b));             // not in a file folder
 
     ASSERT_TRUE(bool(x.index.Rebuild()));
 
     const QByteArray bytes = x.indexBytes();
-    EXPECT_TRUE(bytes.startsWith("<files>\r\n<file number='2010-0042' folder='active' in_use='' read_only='0' "
-                                 "status='Closed' buyers='Zoë O&apos;Neil &amp; Sons' sellers='&quot;Big&quot; "
-                                 "&lt;Co&gt;' property_info='12 Rue Élysée, Montréal, QC. H2X' loan_pol='LP1' "
-                                 "owner_pol='OP1' closing='3/7/2024' modified='"))
+    EXPECT_TRUE(
+        bytes.startsWith("<files>\r\n<file number='2010-0042' folder='active' in_use='' read_only='0' "
+                         "status='Closed' buyers='Zoë O&apos;Neil &amp; Sons' sellers='&quot;Big&quot; "
+                         "&lt;Co&gt;' property_info='12 Rue Élysée, Montréal, QC. H2X' loan_pol='LP1' "
+                         "owner_pol='OP1' closing='3/7/2024' modified='"))
         << bytes.left(400).toStdString();
     EXPECT_TRUE(bytes.endsWith("/>\r\n</files>\r\n"));
 
@@ -216,11 +222,13 @@ TEST(FilesIndexChanges, TwoWorkstationsMarkingTheSameFileOnlyOneWins) {
         std::atomic<bool> go{false};
         clsFilesIndex::MarkResult r1, r2;
         std::thread t1([&] {
-            while (!go) {}
+            while (!go) {
+            }
             r1 = ws1.MarkInUse("1001");
         });
         std::thread t2([&] {
-            while (!go) {}
+            while (!go) {
+            }
             r2 = ws2.MarkInUse("1001");
         });
         go = true;
@@ -288,8 +296,9 @@ TEST(FilesIndexChanges, AddMoveAndRemoveKeepOneEntryALine) {
     ASSERT_TRUE(bool(x.index.AddFileToIndex("2", "Active")));
     QList<QByteArray> lines = x.indexBytes().split('\n');
     ASSERT_EQ(lines.size(), 5) << x.indexBytes().toStdString();
-    EXPECT_TRUE(lines[1].startsWith("<file number=\"1\" folder=\"main office\" in_use=\"WS1\" read_only=\"0\" "
-                                    "status=\"Open\" buyers=\"\""))
+    EXPECT_TRUE(
+        lines[1].startsWith("<file number=\"1\" folder=\"main office\" in_use=\"WS1\" read_only=\"0\" "
+                            "status=\"Open\" buyers=\"\""))
         << lines[1].toStdString();
     pugi::xml_document doc;
     EXPECT_TRUE(ParseIndexDateTime(A(x.entry(doc, "2"), "modified")).has_value());

@@ -14,8 +14,10 @@ QByteArray Entry(const char* number, const char* folder, const char* status, con
                  const char* inUse = "", const char* buyers = "") {
     return QByteArray("<file number=\"") + number + "\" folder=\"" + folder + "\" in_use=\"" + inUse +
            "\" read_only=\"0\" status=\"" + status + "\" buyers=\"" + buyers +
-           "\" sellers=\"S\" property_info=\"1 Main St\" loan_pol=\"LP\" owner_pol=\"OP\" closing=\"3/7/2024\" "
-           "modified=\"" + modified + "\"/>\r\n";
+           "\" sellers=\"S\" property_info=\"1 Main St\" loan_pol=\"LP\" owner_pol=\"OP\" "
+           "closing=\"3/7/2024\" "
+           "modified=\"" +
+           modified + "\"/>\r\n";
 }
 
 QString IndexWith(const TempTree& t, const QByteArray& entries) {
@@ -31,7 +33,8 @@ ListRow Row(const QString& key, const QStringList& cells) {
 
 QStringList Numbers(const std::vector<ListRow>& rows) {
     QStringList out;
-    for (const auto& r : rows) out << r.Cell(0);
+    for (const auto& r : rows)
+        out << r.Cell(0);
     return out;
 }
 
@@ -40,8 +43,10 @@ QStringList Numbers(const std::vector<ListRow>& rows) {
 TEST(LoadFilesRows, StatusAndFolderFiltersMatchTheirTextExactly) {
     TempTree t;
     const QString path = IndexWith(
-        t, Entry("1", "active", "Open", "6/1/2024 1:00:00 PM") + Entry("2", "deleted", "Open", "6/2/2024 1:00:00 PM") +
-               Entry("3", "o&apos;neil", "Closed", "6/3/2024") + Entry("4", "both&apos;&quot;", "Open", "6/4/2024") +
+        t, Entry("1", "active", "Open", "6/1/2024 1:00:00 PM") +
+               Entry("2", "deleted", "Open", "6/2/2024 1:00:00 PM") +
+               Entry("3", "o&apos;neil", "Closed", "6/3/2024") +
+               Entry("4", "both&apos;&quot;", "Open", "6/4/2024") +
                Entry("5", "o&apos;neil", "Open", "6/5/2024") + Entry("6", "Active", "Open", "6/6/2024") +
                Entry("1", "closed", "Open", "6/7/2024") + "<file folder=\"active\" status=\"Open\"/>\r\n");
     const struct {
@@ -66,21 +71,24 @@ TEST(LoadFilesRows, StatusAndFolderFiltersMatchTheirTextExactly) {
 
 TEST(LoadFilesRows, ColumnsDatesAndIcons) {
     TempTree t;
-    const QString path = IndexWith(t, Entry("7", "active", "Open", "6/10/2024 3:04:05 PM", "WS2", "Ann &amp; Bo") +
-                                          Entry("8", "active", "Open", "1/2/2023 9:00:00 AM") +
-                                          "<file number=\"9\" folder=\"active\" status=\"Open\" closing=\"soon\" "
-                                          "modified=\"\"/>\r\n");
+    const QString path =
+        IndexWith(t, Entry("7", "active", "Open", "6/10/2024 3:04:05 PM", "WS2", "Ann &amp; Bo") +
+                         Entry("8", "active", "Open", "1/2/2023 9:00:00 AM") +
+                         "<file number=\"9\" folder=\"active\" status=\"Open\" closing=\"soon\" "
+                         "modified=\"\"/>\r\n");
     const FilesListResult r = LoadFilesRows(path, FilesFilter::Status("Open"), gstrFileListColumns, kToday);
     ASSERT_TRUE(r.ok);
     QStringList captions;
-    for (const auto& c : r.columns) captions << c.caption;
-    EXPECT_EQ(captions, QStringList({"File #", "Buyers/Borrowers", "Sellers/Owners", "Property Address", "Closing", "",
-                                     "Modified", "", "", "Loan Policy #", "Owner Policy #"}));
+    for (const auto& c : r.columns)
+        captions << c.caption;
+    EXPECT_EQ(captions, QStringList({"File #", "Buyers/Borrowers", "Sellers/Owners", "Property Address",
+                                     "Closing", "", "Modified", "", "", "Loan Policy #", "Owner Policy #"}));
     EXPECT_EQ(r.columns[4].measure, "modified");
     EXPECT_EQ(r.columns[5].factor, 0.0);
     ASSERT_EQ(r.rows.size(), 3u);
-    EXPECT_EQ(r.rows[0].cells, QStringList({"7", "Ann & Bo", "S", "1 Main St", "03/07/2024", "2024-03-07 00:00:00",
-                                            "3:04:05 PM", "2024-06-10 15:04:05", "active", "LP", "OP"}));
+    EXPECT_EQ(r.rows[0].cells,
+              QStringList({"7", "Ann & Bo", "S", "1 Main St", "03/07/2024", "2024-03-07 00:00:00",
+                           "3:04:05 PM", "2024-06-10 15:04:05", "active", "LP", "OP"}));
     EXPECT_EQ(r.rows[0].key, "K_7");
     EXPECT_EQ(r.rows[0].largeIcon, "hudbusy");
     EXPECT_EQ(r.rows[0].smallIcon, 9);
@@ -108,7 +116,8 @@ TEST(LoadFilesRows, ABrokenIndexGivesItsReasonAndNoRows) {
 TEST(FilterRows, KeepsRowsContainingTheTextInTheChosenColumn) {
     std::vector<ListRow> rows;
     const char* addresses[] = {"1 Main St", "2 Oak Ave", "3 Elm Rd", "4 MAIN ST", ""};
-    for (int i = 0; i < 5; ++i) rows.push_back(Row("K_" + QString::number(i), {QString::number(i), "b", "s", addresses[i]}));
+    for (int i = 0; i < 5; ++i)
+        rows.push_back(Row("K_" + QString::number(i), {QString::number(i), "b", "s", addresses[i]}));
     std::vector<ListRow> all = rows;
     FilterRows(rows, 3, "main st");
     EXPECT_EQ(Numbers(rows), QStringList({"0", "3"}));
@@ -135,7 +144,8 @@ TEST(SearchableColumns, CarryTheRealColumnIndex) {
 
 TEST(clsListSort, SameColumnTogglesOtherColumnKeepsTheOrder) {
     std::vector<ListRow> rows;
-    for (const char* n : {"b", "C", "a"}) rows.push_back(Row(QString("K_") + n, {n, QString(n) + "x"}));
+    for (const char* n : {"b", "C", "a"})
+        rows.push_back(Row(QString("K_") + n, {n, QString(n) + "x"}));
     clsListSort s;
     s.SetOrder(clsListSort::Descending);
     s.SortListView(rows, 0, true); // the loader's sort: descending, reset
