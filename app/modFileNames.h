@@ -14,6 +14,9 @@ inline constexpr auto kFilesFolder = "Files";         // below Data: one subfold
 inline constexpr auto kResourcesFolder = "Resources"; // below Data
 inline constexpr auto kDocumentsFolder = "Documents";
 inline constexpr auto kWorkTempFolder = "Temp";
+inline constexpr auto kActiveFolder = "Active";     // below Data/Files, the folders the setup program makes
+inline constexpr auto kArchivedFolder = "Archived";
+inline constexpr auto kDeletedFolder = "Deleted";   // the waste bin
 inline constexpr auto kFilesIndex = "index.xml";         // in Data/Files, beside the file folders
 inline constexpr auto kDocumentsIndex = "documents.xml"; // in Documents
 
@@ -21,6 +24,7 @@ inline constexpr auto kDocumentsIndex = "documents.xml"; // in Documents
 inline constexpr auto kLocalIni = "settings.ini";
 inline constexpr auto kTemplatesFolder = "Templates";
 inline constexpr auto kHudTemplatesFolder = "Hud"; // below Templates
+inline constexpr auto kBlankFile = "hud.xml";       // in Templates: the blank closing file
 inline constexpr auto kInfoFile = "rzvinfo.xml";   // in Templates
 inline constexpr auto kHudLogo = "hudlogo.png";    // in Templates
 inline constexpr auto kDocDefFile = "doc_def.txt";

@@ -14,7 +14,16 @@ inline QString gstrINIFile;        // full path of the shared settings file Rozu
 inline QString gstrLocalINIFile;   // <program folder>/settings.ini
 inline QString gstrDataLocation;   // folder of gstrINIFile, no trailing "/"
 inline QString gstrPdfFolder;      // folder above gstrDataLocation + "/RZVDOCS": produced PDF and HTML
-inline QString gstrFileStatusList; // comma list of file statuses ("Open,Closed,Cancelled")
+// Built-in lists the start-up falls back to (and that the globals hold before it runs).
+inline const QString kDefaultFileStatusList = QStringLiteral("Open,Closed,Cancelled");
+inline const QString kDefaultResourceList =
+    QStringLiteral("Autotext,CONV_TAX|Conveyance Tax,Elements,Lenders,Rates,TEMPLATES|HUD Templates");
+inline const QString kDefaultFileListColumns =
+    QStringLiteral("buyers|Buyers/Borrowers,sellers|Sellers/Owners,property_info|Property "
+                   "Address,closing|Closing,_df,modified|Modified,_df,folder,"
+                   "loan_pol|Loan Policy #,owner_pol|Owner Policy #");
+
+inline QString gstrFileStatusList = kDefaultFileStatusList; // comma list of file statuses
 inline QString gstrUtilityList;    // adjustment kinds: "name|kind" items joined by commas
 inline double gdblAgentSplit = 0;  // agent premium split percentage ([Agent] Split without "%")
 inline bool gblnLoggedIn = false;  // the resource editor's login succeeded since start
@@ -49,10 +58,11 @@ inline QString gstrCDDrive;                  // mount point of the first CD driv
 
 inline QString gstrFileFolders;        // comma list of the closing-file folders below Data/Files
 inline QString gstrStateDocFolders;    // comma list of "folder|state name" items below Documents
-inline QString gstrResourceList;       // resource entries of the main window's tree
+inline QString gstrResourceList = kDefaultResourceList; // resource entries of the main window's tree
 inline QString gstrPlugin1;            // outside program offered under "Move to" when not empty
-inline QString gstrFileListColumns;    // "attribute|caption" columns of the files list; "_df" marks a date
+inline QString gstrFileListColumns = kDefaultFileListColumns; // "attribute|caption" columns of the files list; "_df" marks a date
 inline QString gstrFilesIndexPath;     // gstrDataPath + "/Files/index.xml"
+inline QString gstrOpenFilePath;       // XML of the closing file the file editor shows; empty when none
 inline QString gstrDocumentsIndexPath; // gstrDocumentsPath + "/documents.xml"
 inline bool gblnMortgageeClausesLoaded = false; // the file editor has loaded the mortgagee clauses
 

@@ -177,7 +177,7 @@ void InitGlobals(const StartupHooks& hooks) {
     glngGFontSize = IniWholeNumber("System", "GFontSize", 100);
     glngTwipsPerPixel = hooks.twipsPerPixel ? hooks.twipsPerPixel() : 15;
 
-    if (gstrFileStatusList.isEmpty()) gstrFileStatusList = QStringLiteral("Open,Closed,Cancelled");
+    if (gstrFileStatusList.isEmpty()) gstrFileStatusList = kDefaultFileStatusList;
     if (gstrUtilityList.isEmpty())
         gstrUtilityList =
             QStringLiteral("Oil|1,Gas|1,Propane|1,Water|2,Sewer|2,General|3,Date Range|4,Rent|5,Condo Fee|5");
@@ -189,15 +189,11 @@ void InitGlobals(const StartupHooks& hooks) {
 
     gstrFileFolders.clear();
     gstrStateDocFolders.clear();
-    gstrResourceList =
-        QStringLiteral("Autotext,CONV_TAX|Conveyance Tax,Elements,Lenders,Rates,TEMPLATES|HUD Templates");
+    gstrResourceList = kDefaultResourceList;
     gstrPlugin1 = ReadINI(gstrINIFile, QStringLiteral("Plugins"), QStringLiteral("Plugin1"));
     LoadFolderLists();
 
-    gstrFileListColumns =
-        QStringLiteral("buyers|Buyers/Borrowers,sellers|Sellers/Owners,property_info|Property "
-                       "Address,closing|Closing,_df,modified|Modified,_df,folder,"
-                       "loan_pol|Loan Policy #,owner_pol|Owner Policy #");
+    gstrFileListColumns = kDefaultFileListColumns;
     gstrFilesIndexPath =
         gstrDataPath + kSlash + Name(rzname::kFilesFolder) + kSlash + Name(rzname::kFilesIndex);
     if (!IsNormalFile(gstrFilesIndexPath) && hooks.rebuildFilesIndex) hooks.rebuildFilesIndex();

@@ -1,16 +1,14 @@
 #include "Rozuzoro5App.h"
 
-#include "RebuildFilesIndexLeast.h"
 #include "app/modGlobals.h"
-#include "frmMainLeast.h"
+#include "mainwindow/clsFilesIndex.h"
+#include "mainwindow/frmMain.h"
 #include "frmUpToDate.h"
 #include "frmSplash.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/DialogPrompts.h"
 
-#ifdef RZ_HAVE_FRMCONFIG
 #include "setup/frmConfig.h"
-#endif
 
 #include <QApplication>
 #include <QScreen>
@@ -18,16 +16,14 @@
 Rozuzoro5Startup::Rozuzoro5Startup() {
     hooks.anotherInstanceRunning = [this] { return instance.anotherInstanceRunning(); };
     hooks.activatePrevInstance = [this] { instance.activatePrevInstance(); };
-#ifdef RZ_HAVE_FRMCONFIG
     hooks.showConfigForm = [] {
         setup::frmConfig form;
         if (form.Load()) form.exec();
     };
-#else
-    // Without the setup program's form the office configuration is only announced: the message
-    // comes again at every start until the setup program has saved it.
-#endif
-    hooks.rebuildFilesIndex = [] { RebuildFilesIndexLeast(); };
+    hooks.rebuildFilesIndex = [] {
+        const IndexResult r = RebuildFilesIndex();
+        if (!r) throw StartupError(r.message);
+    };
     hooks.twipsPerPixel = [] {
         const QScreen* s = QGuiApplication::primaryScreen();
         const double dpi = s ? s->logicalDotsPerInch() : 96.0;
@@ -41,9 +37,7 @@ Rozuzoro5Startup::Rozuzoro5Startup() {
     // The document installation is not part of this build yet: its hook stays empty and the
     // start-up goes on without it.
     hooks.createMainWindow = [this]() -> QWidget* {
-        auto w = std::make_unique<frmMainLeast>();
-        w->Form_Load();
-        m_mainWindow = std::move(w);
+        m_mainWindow = std::make_unique<frmMain>();
         return m_mainWindow.get();
     };
     hooks.showMainWindow = [](QWidget* w) { w->show(); };

@@ -3,7 +3,7 @@
 #include "app/modAPI.h"
 #include "app/modGlobals.h"
 #include "app/modMain.h"
-#include "frmMainLeast.h"
+#include "mainwindow/frmMain.h"
 #include "frmUpToDate.h"
 #include "platform/UserSettings.h"
 
@@ -67,16 +67,16 @@ TEST_F(Installed, StartsAndShowsTheMainWindow) {
     EXPECT_TRUE(exists("Office/RZServer/Data/Resources/Pos.xml"));
     EXPECT_TRUE(exists("Office/RZServer/Data/Resources/autotext.xml"));
     EXPECT_TRUE(exists("RZClient/Templates/rzvinfo.xml"));
-    EXPECT_EQ(tree.read("Office/RZServer/Data/Files/index.xml"),
-              "<files><file number=\"1001\" folder=\"Active\" in_use=\"\"/></files>");
+    const QByteArray index = tree.read("Office/RZServer/Data/Files/index.xml");
+    EXPECT_TRUE(index.contains("number='1001' folder='active'")) << index.constData();
     EXPECT_EQ(platform::GetSetting("Rozuzoro5", "Options", "CheckUpdate"), "0");
 
     // Closing is refused; Exit ends it.
-    auto* w = qobject_cast<frmMainLeast*>(startup.mainWindow());
+    auto* w = qobject_cast<frmMain*>(startup.mainWindow());
     ASSERT_NE(w, nullptr);
     w->close();
     EXPECT_TRUE(w->isVisible());
-    w->mnuFileExit->trigger();
+    w->Action("FILE:EXIT")->trigger();
     EXPECT_FALSE(w->isVisible());
 }
 
