@@ -17,8 +17,8 @@ public:
 
     // Set before LoadFile.
     QString FilePath;
-    bool blnOver = false;   // the file was just created
-    bool blnIsOpen = false; // set by the opener
+    bool blnOver = false;        // the file was just created
+    bool blnIsOpen = false;      // set by the opener
     frmMain* MainForm = nullptr; // the window to return to (else gobjMainForm)
 
     // Reads the file through the document; false with the reason when it cannot be read.

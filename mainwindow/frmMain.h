@@ -48,8 +48,8 @@ public:
     // Shows the selected place again, releases the file this window opened and shows the window.
     void Reload();
     // Hands the file to a new file window, hides this one and shows that one.
-    void OpenFile(const QString& strFileNumber, const QString& strFileFolder, bool blnIsNew, bool blnFromTemplate,
-                  bool blnOpenHud);
+    void OpenFile(const QString& strFileNumber, const QString& strFileFolder, bool blnIsNew,
+                  bool blnFromTemplate, bool blnOpenHud);
     // The file window OpenFile showed; null when none is open.
     frmFileLeast* FileForm() const;
 

@@ -39,7 +39,8 @@ frmSelectTemplate::frmSelectTemplate(QWidget* parent) : QDialog(parent) {
     Text1 = new QLineEdit(pic0);
     Text1->setObjectName("Text1");
     Label3 = new QLabel(
-        QStringLiteral("File Number cannot contain spaces.  Valid 'special characters' : \"-\" or \"_\"."), pic0);
+        QStringLiteral("File Number cannot contain spaces.  Valid 'special characters' : \"-\" or \"_\"."),
+        pic0);
     Label3->setWordWrap(true);
     nl->addWidget(Label2);
     nl->addWidget(Text1);
@@ -90,15 +91,17 @@ void frmSelectTemplate::OnTemplateToggled(bool on) {
 void frmSelectTemplate::OnOK() {
     QString number = Text1->text().trimmed();
     if (!IsValidFileNumber(number)) {
-        platform::MsgBox(InvalidFileNumberText(Text1->text()), platform::MsgButtons::OK, platform::MsgIcon::None,
+        platform::MsgBox(InvalidFileNumberText(Text1->text()), platform::MsgButtons::OK,
+                         platform::MsgIcon::None,
                          platform::AppTitle() + QStringLiteral(" - New File Number"));
         return;
     }
     if (FileNumberExists(number)) return;
-    m_hudTemplate = Combo1->currentIndex() <= 0 ? QString()
-                                                 : Combo1->currentText().replace(QLatin1Char(' '), QLatin1Char('_'));
-    platform::SaveSetting(QLatin1String(kSettingsApp), QStringLiteral("Settings"), QStringLiteral("HudTemplate"),
-                          m_hudTemplate);
+    m_hudTemplate = Combo1->currentIndex() <= 0
+                        ? QString()
+                        : Combo1->currentText().replace(QLatin1Char(' '), QLatin1Char('_'));
+    platform::SaveSetting(QLatin1String(kSettingsApp), QStringLiteral("Settings"),
+                          QStringLiteral("HudTemplate"), m_hudTemplate);
     Ok = true;
     accept();
 }

@@ -1,10 +1,10 @@
+#include "app/modGlobals.h"
 #include "app/modINIFile.h"
 #include "app/modMsgBox.h"
 #include "app/modStrings.h"
 #include "clsFilesIndex.h"
 #include "clsMainList.h"
 #include "frmMain.h"
-#include "app/modGlobals.h"
 #include "modFileOps.h"
 #include "modPlaces.h"
 #include "modResourceLists.h"
@@ -163,7 +163,8 @@ bool RenameHudTemplate(frmMain& frm) {
     if (name.isEmpty()) return false;
     const QString oldBase = SafeFileName(oldName);
     const QString newBase = SafeFileName(name);
-    if (oldBase.isEmpty() || newBase.isEmpty() || oldBase == QLatin1String("..") || newBase == QLatin1String(".."))
+    if (oldBase.isEmpty() || newBase.isEmpty() || oldBase == QLatin1String("..") ||
+        newBase == QLatin1String(".."))
         return false;
     const QString oldPath = gstrHudTemplatesPath + QLatin1Char('/') + oldBase + QStringLiteral(".xml");
     const QString newPath = gstrHudTemplatesPath + QLatin1Char('/') + newBase + QStringLiteral(".xml");
@@ -181,8 +182,8 @@ bool RenameHudTemplate(frmMain& frm) {
         return true;
     }
     if (oldPath != newPath)
-        platform::MsgBox(QStringLiteral("This template already exists '%1'").arg(name), platform::MsgButtons::OK,
-                         platform::MsgIcon::None, title);
+        platform::MsgBox(QStringLiteral("This template already exists '%1'").arg(name),
+                         platform::MsgButtons::OK, platform::MsgIcon::None, title);
     return false;
 }
 

@@ -148,13 +148,14 @@ FileLocation CheckedFileLocation(const QString& number, const QString& folder, b
     }
     loc.folder = RealFileFolder(folder);
     if (loc.folder.isEmpty()) {
-        loc.message = QStringLiteral("The file folder %1 of file %2 does not exist.").arg(Quoted(folder), Quoted(number));
+        loc.message = QStringLiteral("The file folder %1 of file %2 does not exist.")
+                          .arg(Quoted(folder), Quoted(number));
         return loc;
     }
     loc.path = ClosingFilePath(gstrDataPath, loc.folder, number);
     // A folder that is a link elsewhere is no folder of the files.
-    const QString canonicalFolder = QFileInfo(FilesFolderPath(gstrDataPath) + QLatin1Char('/') + loc.folder)
-                                        .canonicalFilePath();
+    const QString canonicalFolder =
+        QFileInfo(FilesFolderPath(gstrDataPath) + QLatin1Char('/') + loc.folder).canonicalFilePath();
     const QString canonicalRoot = QFileInfo(gstrDataPath).canonicalFilePath();
     if (!IsUnder(loc.path, gstrDataPath) || !IsUnder(canonicalFolder, canonicalRoot)) {
         loc.message = QStringLiteral("The file %1 lies outside the data folder.").arg(Quoted(number));
@@ -183,9 +184,10 @@ bool CheckFileInUse(frmMain& frm, const QString& number) {
                          QStringLiteral("CheckFileInUse"));
         return false;
     case clsFilesIndex::MarkOutcome::InUse:
-        Notice(QStringLiteral("File '%1' is currently open at '%2'\nYou will have to release it first in order "
-                              "to be able to open it")
-                   .arg(number, r.holder));
+        Notice(
+            QStringLiteral("File '%1' is currently open at '%2'\nYou will have to release it first in order "
+                           "to be able to open it")
+                .arg(number, r.holder));
         break;
     case clsFilesIndex::MarkOutcome::Marked:
         break;
@@ -197,9 +199,10 @@ bool CheckFileInUse(frmMain& frm, const QString& number) {
 void ReleaseFile(frmMain& frm, const QString& number, bool ask) {
     clsFilesIndex index;
     if (ask) {
-        QString text = QStringLiteral("Releasing a file that is currently open might cause data input errors\n"
-                                      "Are you sure want to continue unlocking this file '%1'?")
-                           .arg(number);
+        QString text =
+            QStringLiteral("Releasing a file that is currently open might cause data input errors\n"
+                           "Are you sure want to continue unlocking this file '%1'?")
+                .arg(number);
         // The user should know whose open file the release takes away.
         pugi::xml_document doc;
         if (index.Load(doc)) {
@@ -227,14 +230,16 @@ bool MoveFile(frmMain& frm, const QString& number, const QString& folder, const 
         return false;
     }
     QString targetFolder = RealFileFolder(target);
-    if (targetFolder.isEmpty() && target.compare(QLatin1String(kDeletedFolderName), Qt::CaseInsensitive) == 0) {
+    if (targetFolder.isEmpty() &&
+        target.compare(QLatin1String(kDeletedFolderName), Qt::CaseInsensitive) == 0) {
         // The waste bin is made on first use.
         targetFolder = QLatin1String(rzname::kDeletedFolder);
         QDir(FilesFolderPath(gstrDataPath)).mkdir(targetFolder);
         targetFolder = RealFileFolder(targetFolder);
     }
     if (targetFolder.isEmpty()) {
-        Notice(QStringLiteral("The file folder %1 does not exist.\nThe file was not moved.").arg(Quoted(target)));
+        Notice(QStringLiteral("The file folder %1 does not exist.\nThe file was not moved.")
+                   .arg(Quoted(target)));
         return false;
     }
     if (targetFolder.compare(from.folder, Qt::CaseInsensitive) == 0) return false;
@@ -272,8 +277,9 @@ void DeleteFile(frmMain& frm, const QString& number, const QString& folder) {
         return;
     const FileLocation loc = CheckedFileLocation(number, folder, false);
     if (!loc || loc.folder.toLower() != QLatin1String(kDeletedFolderName)) {
-        Notice((loc ? QStringLiteral("Only files of the folder deleted are removed for good.") : loc.message) +
-               QStringLiteral("\nThe file was not deleted."));
+        Notice(
+            (loc ? QStringLiteral("Only files of the folder deleted are removed for good.") : loc.message) +
+            QStringLiteral("\nThe file was not deleted."));
         return;
     }
     // The file first: when it cannot be removed the entry stays and nothing is lost.
@@ -308,7 +314,8 @@ bool ChangeFileStatus(QString& status, const QString& number) {
                          QStringLiteral("ChangeFileStatus"));
         return false;
     }
-    const FileLocation loc = CheckedFileLocation(number, QString::fromUtf8(e.attribute("folder").value()), true);
+    const FileLocation loc =
+        CheckedFileLocation(number, QString::fromUtf8(e.attribute("folder").value()), true);
     if (!loc) {
         ShowAppErrorText(loc.message, QStringLiteral("ChangeFileStatus"));
         return false;
@@ -318,7 +325,8 @@ bool ChangeFileStatus(QString& status, const QString& number) {
     const platform::XmlLoadResult lf = platform::LoadXmlFile(doc, loc.path);
     pugi::xml_node b = doc.document_element().child("B");
     if (!lf || std::strcmp(doc.document_element().name(), "hud") != 0 || !b) {
-        ShowAppErrorText(lf ? QDir::toNativeSeparators(loc.path) + QStringLiteral(": no <hud> with a <B> section")
+        ShowAppErrorText(lf ? QDir::toNativeSeparators(loc.path) +
+                                  QStringLiteral(": no <hud> with a <B> section")
                             : lf.message(),
                          QStringLiteral("ChangeFileStatus"));
         return false;
@@ -347,9 +355,10 @@ bool StartPlugin(const QString& filePath) {
     const QString program = PluginProgramPath();
     const QFileInfo fi(program);
     if (program.isEmpty() || !fi.isAbsolute() || !fi.isFile() || !fi.isExecutable()) {
-        Notice(QStringLiteral("The plug-in program %1 cannot be started: it must be the full path of a program "
-                              "(shared settings, section [Plugins], key Plugin1).")
-                   .arg(Quoted(program)));
+        Notice(
+            QStringLiteral("The plug-in program %1 cannot be started: it must be the full path of a program "
+                           "(shared settings, section [Plugins], key Plugin1).")
+                .arg(Quoted(program)));
         return false;
     }
     QString error;
@@ -376,9 +385,10 @@ bool FileNumberExists(QString& number) {
         const QString real = RealFileFolder(folder);
         if (real.isEmpty()) continue;
         if (QFileInfo::exists(ClosingFilePath(gstrDataPath, real, number))) {
-            Notice(QStringLiteral("This file number \"%1\" is already associated with a file in the %2 folder")
-                       .arg(number, folder),
-                   platform::AppTitle() + QStringLiteral(" - New File Creation"));
+            Notice(
+                QStringLiteral("This file number \"%1\" is already associated with a file in the %2 folder")
+                    .arg(number, folder),
+                platform::AppTitle() + QStringLiteral(" - New File Creation"));
             return true;
         }
     }
@@ -413,7 +423,8 @@ QString GetNewFileNumber() {
 bool LoadHudFile(const QString& sourcePath, const QString& targetPath) {
     const auto loadError = [](const platform::XmlLoadResult& r, const QString& path) {
         platform::MsgBox(r.reason + QStringLiteral("\nFile load error: ") + QDir::toNativeSeparators(path),
-                         platform::MsgButtons::OK, platform::MsgIcon::Critical, QStringLiteral("Could not load file"));
+                         platform::MsgButtons::OK, platform::MsgIcon::Critical,
+                         QStringLiteral("Could not load file"));
     };
     pugi::xml_document source;
     const platform::XmlLoadResult ls = platform::LoadXmlFile(source, sourcePath, pugi::parse_default);
@@ -527,7 +538,8 @@ void DoFileAction(const QString& item, const QString& action, frmMain& frm) {
                 folder = source.folder;
             }
         }
-        if (action == QLatin1String("OPEN") || action == QLatin1String("COPY") || action == QLatin1String("NEW")) {
+        if (action == QLatin1String("OPEN") || action == QLatin1String("COPY") ||
+            action == QLatin1String("NEW")) {
             if (action != QLatin1String("OPEN")) {
                 number = GetNewFileNumber();
                 if (number.isEmpty()) return;
@@ -585,22 +597,24 @@ void DoFileAction(const QString& item, const QString& action, frmMain& frm) {
     }
     if (t == QLatin1String("RESOURCES:TEMPLATES")) {
         if (action == QLatin1String("DELETE")) {
-            if (!AskYesNo(QStringLiteral("Are you sure you want to delete this template '%1'").arg(FirstSubItem(frm)),
+            if (!AskYesNo(QStringLiteral("Are you sure you want to delete this template '%1'")
+                              .arg(FirstSubItem(frm)),
                           platform::AppTitle()))
                 return;
             const QString path = TemplateFilePath(item);
             QString error;
             if (path.isEmpty() || !IsUnder(path, gstrHudTemplatesPath) || !RemoveForced(path, &error)) {
-                ShowAppErrorText(error.isEmpty() ? QStringLiteral("The template %1 is not valid").arg(Quoted(item))
-                                                 : error,
+                ShowAppErrorText(error.isEmpty()
+                                     ? QStringLiteral("The template %1 is not valid").arg(Quoted(item))
+                                     : error,
                                  QStringLiteral("DoFileAction"));
                 return;
             }
             frm.Reload();
         } else if (action == QLatin1String("NEW")) {
-            const std::optional<QString> name = platform::InputBox(
-                QStringLiteral("Enter a new template name"), platform::AppTitle() + QStringLiteral(" - New HUD Template"),
-                QString());
+            const std::optional<QString> name =
+                platform::InputBox(QStringLiteral("Enter a new template name"),
+                                   platform::AppTitle() + QStringLiteral(" - New HUD Template"), QString());
             const QString base = SafeFileName(name.value_or(QString()));
             if (base.isEmpty() || !IsPlainComponent(base)) return;
             const QString path = gstrHudTemplatesPath + QLatin1Char('/') + base + QStringLiteral(".xml");

@@ -65,7 +65,8 @@ void Show(frmMain& frm, int view, ResourceRows r) {
         px << (w > 0 ? w : kDefaultWidthTwips) / kTwipsPerPixel;
     frm.lvMain->SetContent(r.columns, px, std::move(r.rows));
     if (!r.ok)
-        platform::MsgBox(r.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation, platform::AppTitle());
+        platform::MsgBox(r.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                         platform::AppTitle());
 }
 
 } // namespace
@@ -74,11 +75,13 @@ ResourceRows AutotextRows(const QString& resourcesPath, const QString& prefix) {
     ResourceRows r;
     Columns(r, {{"Key", 0}, {"Value", 5000}});
     pugi::xml_document doc;
-    const QString name = (prefix.isEmpty() ? QString() : prefix + QLatin1Char('-')) + QStringLiteral("autotext.xml");
+    const QString name =
+        (prefix.isEmpty() ? QString() : prefix + QLatin1Char('-')) + QStringLiteral("autotext.xml");
     if (!LoadSource(r, doc, ResourceFile(resourcesPath, name))) return r;
     EachChild(doc.document_element(), [&](const pugi::xml_node& c) {
         const QString n = QString::fromUtf8(c.name());
-        r.rows.push_back(Row(QStringLiteral("K_") + n, n, {QString::fromUtf8(c.text().get())}, "autotext2", 6));
+        r.rows.push_back(
+            Row(QStringLiteral("K_") + n, n, {QString::fromUtf8(c.text().get())}, "autotext2", 6));
     });
     return r;
 }
@@ -115,8 +118,8 @@ ResourceRows ElementsRows(const QString& resourcesPath) {
     if (!LoadSource(r, doc, ResourceFile(resourcesPath, QStringLiteral("elements.xml")))) return r;
     EachChild(doc.document_element(), [&](const pugi::xml_node& c) {
         const QString n = QString::fromUtf8(c.name());
-        r.rows.push_back(
-            Row(QStringLiteral("K_") + n, n, {Attr(c, "caption"), Attr(c, "src"), Attr(c, "fm")}, "element", 15));
+        r.rows.push_back(Row(QStringLiteral("K_") + n, n, {Attr(c, "caption"), Attr(c, "src"), Attr(c, "fm")},
+                             "element", 15));
     });
     return r;
 }
@@ -129,7 +132,8 @@ ResourceRows LendersRows(const QString& resourcesPath, bool payoff) {
     if (!LoadSource(r, doc, ResourceFile(resourcesPath, name))) return r;
     EachChild(doc.document_element(), [&](const pugi::xml_node& c) {
         r.rows.push_back(Row(QStringLiteral("K_") + QString::fromUtf8(c.name()), Attr(c, "name"),
-                             {Attr(c, "address"), Attr(c, "city"), Attr(c, "state"), Attr(c, "zip")}, "home", 13));
+                             {Attr(c, "address"), Attr(c, "city"), Attr(c, "state"), Attr(c, "zip")}, "home",
+                             13));
     });
     return r;
 }

@@ -5,7 +5,6 @@
 #include "clsFilesIndex.h"
 #include "clsMainList.h"
 #include "frmMain.h"
-#include "app/modGlobals.h"
 #include "platform/UserSettings.h"
 
 #include <QAction>
