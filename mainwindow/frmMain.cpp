@@ -5,8 +5,9 @@
 #include "app/modMsgBox.h"
 #include "clsFilesIndex.h"
 #include "clsMainList.h"
+#include "frmFileLeast.h"
 #include "modExplorerTree.h"
-#include "app/modGlobals.h"
+#include "modFileOps.h"
 #include "modPlaces.h"
 #include "platform/Prompts.h"
 #include "platform/UserSettings.h"
@@ -599,6 +600,43 @@ void frmMain::Reload() {
             lvMain->SetRowIcons(lvMain->SelectedRow(), QStringLiteral("hud"), 10);
         gstrOpenFilePath.clear();
     }
+    if (fFileForm) {
+        fFileForm->hide();
+        fFileForm->deleteLater(); // Reload may run inside that window's own handler
+    }
+    fFileForm = nullptr;
     afileIsOpen = false;
     show();
+}
+
+frmFileLeast* frmMain::FileForm() const {
+    return static_cast<frmFileLeast*>(fFileForm.data());
+}
+
+void frmMain::OpenFile(const QString& strFileNumber, const QString& strFileFolder, bool blnIsNew,
+                       bool /*blnFromTemplate*/, bool /*blnOpenHud*/) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const FileLocation loc = CheckedFileLocation(strFileNumber, strFileFolder, false);
+    gstrOpenFilePath = loc ? loc.path : QString();
+    QString error = loc.message;
+    bool loaded = false;
+    if (loc) {
+        auto* form = new frmFileLeast();
+        fFileForm = form;
+        form->FilePath = gstrOpenFilePath;
+        form->blnOver = blnIsNew;
+        form->blnIsOpen = true;
+        form->MainForm = this;
+        loaded = form->LoadFile(&error);
+    }
+    QApplication::restoreOverrideCursor();
+    if (!loaded) {
+        // The path and the window stay: the next Reload releases the file and unloads it.
+        platform::MsgBox(QStringLiteral("File could not be opened\n") + error, platform::MsgButtons::OK,
+                         platform::MsgIcon::None, platform::AppTitle());
+        return;
+    }
+    hide();
+    fFileForm->show();
+    afileIsOpen = true;
 }

@@ -4,6 +4,7 @@
 // command key for ExecuteCommand. It closes only through Exit.
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include "cSplitter.h"
 #include "clsCommandTable.h"
@@ -18,6 +19,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class clsMainList;
+class frmFileLeast;
 
 inline constexpr auto kSettingsApp = "Rozuzoro5"; // application name in the per-user store
 
@@ -45,6 +47,11 @@ public:
     void Resize();
     // Shows the selected place again, releases the file this window opened and shows the window.
     void Reload();
+    // Hands the file to a new file window, hides this one and shows that one.
+    void OpenFile(const QString& strFileNumber, const QString& strFileFolder, bool blnIsNew,
+                  bool blnFromTemplate, bool blnOpenHud);
+    // The file window OpenFile showed; null when none is open.
+    frmFileLeast* FileForm() const;
 
     // The list loaders and the tree (used by the dispatcher).
     void LoadFilesList(const FilesFilter& filter);
@@ -104,6 +111,7 @@ private:
     bool m_syncing = false;
     bool m_unloading = false;
     int m_barStyle = 1;
+    QPointer<QWidget> fFileForm; // the frmFileLeast OpenFile made
 };
 
 // The one place where a command key becomes an action (menus, toolbar, side menu, tree, list,
@@ -111,5 +119,9 @@ private:
 void ExecuteCommand(const QString& key, bool fromTree, frmMain& frm);
 // "Vidizizozazu - Rozuzoro v5.1 - " and title without "&".
 void SetWindowCaption(const QString& title, frmMain& frm);
+// Command targets.
+void StartRateCalculator(frmMain& frm);
+void OpenHelpPage(frmMain& frm, int page); // 0 manual, 1 release notes, 2 feedback
+bool RenameHudTemplate(frmMain& frm);
 // The functions of later versions: says so, plainly.
 void NotAvailableYet(const QString& what);

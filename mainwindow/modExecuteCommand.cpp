@@ -1,13 +1,19 @@
+#include "app/modGlobals.h"
 #include "app/modINIFile.h"
 #include "app/modMsgBox.h"
+#include "app/modStrings.h"
 #include "clsFilesIndex.h"
 #include "clsMainList.h"
 #include "frmMain.h"
-#include "app/modGlobals.h"
+#include "modFileOps.h"
 #include "modPlaces.h"
+#include "modResourceLists.h"
 #include "platform/Processes.h"
 #include "platform/Prompts.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
@@ -89,7 +95,9 @@ void PlaceProcedure(const QString& key, bool fromTree, frmMain& frm) {
             return;
         }
         if (p.cmdKey.startsWith(QLatin1String("DOCUMENTS:"))) {
-            NotAvailableYet(QStringLiteral("The list of state documents"));
+            // The tree's key keeps the folder's own letter case.
+            const QString nodeKey = node ? frm.NodeKey(node) : key;
+            LoadDocumentsList(frm, nodeKey.mid(int(qstrlen("DOCUMENTS:"))));
             return;
         }
     }
@@ -105,8 +113,22 @@ void PlaceProcedure(const QString& key, bool fromTree, frmMain& frm) {
         frm.lvMain->SetView(clsMainList::List);
     } else if (k == QLatin1String("VIEWS:DETAIL")) {
         frm.lvMain->SetView(clsMainList::Report);
-    } else if (k.startsWith(QLatin1String("RESOURCES:"))) {
-        NotAvailableYet(QStringLiteral("The resource list \"%1\"").arg(CaptionOf(frm, k)));
+    } else if (k == QLatin1String("RESOURCES:ELEMENTS")) {
+        LoadElementsList(frm);
+    } else if (k == QLatin1String("RESOURCES:LENDERS")) {
+        LoadLendersList(frm, false);
+    } else if (k == QLatin1String("RESOURCES:AUTOTEXT:DEFAULT")) {
+        LoadAutotextList(frm, QString());
+    } else if (k == QLatin1String("RESOURCES:AUTOTEXT:REQUIREMENTS")) {
+        LoadAutotextList(frm, QStringLiteral("requirements"));
+    } else if (k == QLatin1String("RESOURCES:AUTOTEXT:EXCEPTIONS")) {
+        LoadAutotextList(frm, QStringLiteral("exceptions"));
+    } else if (k == QLatin1String("RESOURCES:RATES")) {
+        LoadStatesList(frm, true);
+    } else if (k == QLatin1String("RESOURCES:CONV_TAX")) {
+        LoadStatesList(frm, false);
+    } else if (k == QLatin1String("RESOURCES:TEMPLATES")) {
+        LoadTemplatesList(frm);
     } else if (k == QLatin1String("PRINT") || k == QLatin1String("PRINTPREVIEW")) {
         NotAvailableYet(CaptionOf(frm, k));
     }
@@ -114,6 +136,56 @@ void PlaceProcedure(const QString& key, bool fromTree, frmMain& frm) {
 }
 
 } // namespace
+
+void StartRateCalculator(frmMain&) {
+    const QString program = gstrAppPath + QStringLiteral("/Rate Calculator/RateCalc.exe");
+    const QFileInfo fi(program);
+    if (!fi.isFile() || !fi.isExecutable()) return;
+    QString error;
+    if (!platform::StartDetached(fi.absoluteFilePath(), {gstrRatesFile}, &error)) Message(error);
+}
+
+void OpenHelpPage(frmMain&, int page) {
+    if (page == 0)
+        OpenHelpAddress("Manual", QStringLiteral("user manual"));
+    else if (page == 1)
+        OpenHelpAddress("ReleaseNotes", QStringLiteral("release notes"));
+    else if (page == 2)
+        OpenHelpAddress("Feedback", QStringLiteral("feedback"));
+}
+
+bool RenameHudTemplate(frmMain& frm) {
+    const ListRow* sel = frm.lvMain->SelectedItem();
+    const QString oldName = sel ? sel->Cell(1) : QString();
+    const QString title = platform::AppTitle() + QStringLiteral(" - Rename HUD Template");
+    const QString name =
+        platform::InputBox(QStringLiteral("Enter a new template name"), title, oldName).value_or(QString());
+    if (name.isEmpty()) return false;
+    const QString oldBase = SafeFileName(oldName);
+    const QString newBase = SafeFileName(name);
+    if (oldBase.isEmpty() || newBase.isEmpty() || oldBase == QLatin1String("..") ||
+        newBase == QLatin1String(".."))
+        return false;
+    const QString oldPath = gstrHudTemplatesPath + QLatin1Char('/') + oldBase + QStringLiteral(".xml");
+    const QString newPath = gstrHudTemplatesPath + QLatin1Char('/') + newBase + QStringLiteral(".xml");
+    // A name that differs only in letter case counts as taken, as it always has.
+    bool taken = QFileInfo::exists(newPath);
+    for (const QString& f : QDir(gstrHudTemplatesPath).entryList(QDir::Files))
+        if (f.compare(newBase + QStringLiteral(".xml"), Qt::CaseInsensitive) == 0) taken = true;
+    if (!taken) {
+        QFile file(oldPath);
+        if (!file.rename(newPath)) {
+            ShowAppErrorText(QDir::toNativeSeparators(oldPath) + QStringLiteral(": ") + file.errorString(),
+                             QStringLiteral("RenameHudTemplate"));
+            return false;
+        }
+        return true;
+    }
+    if (oldPath != newPath)
+        platform::MsgBox(QStringLiteral("This template already exists '%1'").arg(name),
+                         platform::MsgButtons::OK, platform::MsgIcon::None, title);
+    return false;
+}
 
 void NotAvailableYet(const QString& what) {
     platform::MsgBox(QStringLiteral("%1: this function is not available yet.").arg(what),
@@ -135,13 +207,9 @@ void ExecuteCommand(const QString& key, bool fromTree, frmMain& frm) {
         {"FILE:IMPORT:FOLDER", "Import of a folder of closing files"},
         {"HUDSETUP", "HUD set-up"},
         {"INSTALLDOCS", "Installation of state documents"},
-        {"RATECALC", "Rate calculator"},
         {"HELP:ABOUT", "About Rozuzoro"},
         {"TIPOFDAY", "Tip of the day"},
-        {"HELPTOPICS", "User manual"},
-        {"RELNOTES", "Release notes"},
         {"FILE:FIND", "Find"},
-        {"FILE:RENAME", "Rename of a HUD template"},
         {"OPTIONS", "Options"},
         {"BACKUP", "Data backup"},
         {"CUSTOMIZE", "Interface colours"},
@@ -157,6 +225,22 @@ void ExecuteCommand(const QString& key, bool fromTree, frmMain& frm) {
         }
     if (key == QLatin1String("RELEASEFILES")) {
         RebuildAndReload(frm, clsFilesIndex::Marks::Clear);
+        return;
+    }
+    if (key == QLatin1String("RATECALC")) {
+        StartRateCalculator(frm);
+        return;
+    }
+    if (key == QLatin1String("HELPTOPICS")) {
+        OpenHelpPage(frm, 0);
+        return;
+    }
+    if (key == QLatin1String("RELNOTES")) {
+        OpenHelpPage(frm, 1);
+        return;
+    }
+    if (key == QLatin1String("FILE:RENAME")) {
+        if (RenameHudTemplate(frm)) frm.Reload();
         return;
     }
     if (key == QLatin1String("HELP:VIEW")) {
@@ -177,12 +261,16 @@ void ExecuteCommand(const QString& key, bool fromTree, frmMain& frm) {
             Message(QStringLiteral("No item has been selected"));
             return;
         }
-        NotAvailableYet(QStringLiteral("Change of a file's status"));
+        QString status = key.section(QLatin1Char(':'), -1);
+        // Other workstations' marks stay: a status change does not release files open elsewhere.
+        if (ChangeFileStatus(status, selected->key.mid(2))) RebuildAndReload(frm, clsFilesIndex::Marks::Keep);
         return;
     }
     if (key == QLatin1String("FILE:NEW")) {
-        NotAvailableYet(frm.CurrentView == 1 ? QStringLiteral("New file from a HUD template")
-                                             : QStringLiteral("New entry"));
+        if (frm.CurrentView == 1)
+            NewFileFromTemplate(frm);
+        else
+            DoFileAction(QString(), QStringLiteral("NEW"), frm);
         return;
     }
     if (key.startsWith(QLatin1String("FILE:"))) {
@@ -190,11 +278,12 @@ void ExecuteCommand(const QString& key, bool fromTree, frmMain& frm) {
             Message(QStringLiteral("No item has been selected"));
             return;
         }
-        NotAvailableYet(CaptionOf(frm, key.section(QLatin1Char(':'), 0, 1)));
+        const QString item = frm.CurrentView == 3 ? selected->key.mid(2) : selected->Cell(0);
+        DoFileAction(item, key.mid(5), frm);
         return;
     }
     if (key.startsWith(QLatin1String("K_"))) {
-        NotAvailableYet(QStringLiteral("Opening a file"));
+        DoFileAction(key.mid(2), QStringLiteral("OPEN"), frm);
         return;
     }
     if (key == QLatin1String("ROOT")) {

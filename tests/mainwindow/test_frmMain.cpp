@@ -5,7 +5,6 @@
 #include "clsFilesIndex.h"
 #include "clsMainList.h"
 #include "frmMain.h"
-#include "app/modGlobals.h"
 #include "platform/UserSettings.h"
 
 #include <QAction>
@@ -142,7 +141,8 @@ TEST(frmMain, CommandsOfLaterVersionsSaySoAndFileCommandsNeedASelection) {
     frm.lvMain->ReportView()->clearSelection();
     frm.Action("FILE:DELETE")->trigger();
     frm.lvMain->SelectRow(0);
-    frm.Action("FILE:SEND:MAIN_OFFICE")->trigger();
+    frm.ItemSelected = true; // the user's click
+    frm.Action("FILE:EMAIL")->trigger();
     ASSERT_EQ(prompts.prompts().size(), 3);
     EXPECT_TRUE(prompts.texts()[0].contains("not available yet")) << prompts.texts()[0].toStdString();
     EXPECT_EQ(prompts.texts()[1], "No item has been selected");
