@@ -402,6 +402,7 @@ clsDiravoXML::WriteOutcome clsDiravoXML::WriteValue(const QString& nodeName, con
 
 void clsDiravoXML::SetNodeValue(const QString& nodeName, const QString& AttributeName, const QString& Value,
                                 bool CreateNew) {
+    if (!AcceptNodeValue(nodeName, AttributeName, Value)) return;
     // A name that cannot be written is not a change: nobody is told, nothing recalculates.
     if (WriteValue(nodeName, AttributeName, Value, CreateNew) == WriteOutcome::Refused) return;
     emit NodeValueChanged(nodeName, AttributeName, Value);
@@ -418,8 +419,6 @@ void clsDiravoXML::SetNodeValueNoEvent(const QString& nodeName, const QString& A
     if (WriteValue(nodeName, AttributeName, Value, CreateNew) == WriteOutcome::Refused) return;
     emit NodeValueChanged(nodeName, AttributeName, Value);
 }
-
-void clsDiravoXML::AfterNodeChanged(const QString&, const QString&, const QString&) {}
 
 void clsDiravoXML::SetNodeText(const QString& nodeName, const QString& text) {
     QString stored = text;

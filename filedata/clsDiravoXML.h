@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -153,6 +154,76 @@ public:
     // True when name can be an XML element or attribute name.
     static bool IsXmlName(const QString& name);
 
+    // --- GFE comparison, tolerance cures, page totals, list choices and the recalculation cascade
+    // Comparison lines of the 800, 900, 1200 and 1300 sections (HUD side copied from the lines).
+    void Update1201rollup();
+    void UpdateGFE800();
+    void UpdateGFE900();
+    void UpdateGFE1201HUD();
+    void UpdateGFE1300();
+    void UpdateGFE();
+    // Ten-per-cent totals, difference and percentage on O; saves.
+    void updateGFEAmounts();
+    void UpdateAllNoChangeAmount();
+    // Places or removes the cure credit of a no-change element for the cure Value; saves.
+    void UpdateNoChangeAmount(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    void chk200line(const QString& nodeName, const QString& Value);
+    // List choices of the page grids and the additional-lines worksheet: each writes what the
+    // choice stands for, runs the follow-up recalculation and saves.
+    void SetcboToThruChanged(int linenum, const QString& sChoice);
+    void SetcboStateChanged(int RowNum, const QString& sChoice);
+    void Setcbo800Changed(int linenum, const QString& sChoice);
+    void Setcbo900Changed(int linenum, const QString& sChoice);
+    void Setcbo1100Changed(int linenum, const QString& sChoice);
+    void Setcbo1100POCChanged(int linenum, const QString& sChoice);
+    void Setcbo1200POCChanged(int linenum, const QString& sChoice);
+    void Setcbo1200Changed(int linenum, const QString& sChoice);
+    void Setcbo1300POCChanged(int linenum, const QString& sChoice);
+    void Setcbo1300Changed(int linenum, const QString& sChoice);
+    // Told the name of every member the recalculation dispatches, with the nesting depth of the
+    // run that dispatched it (1 for the run of the caller's own write). For tests and benchmarks.
+    using CascadeTrace = std::function<void(int depth, const QString& member)>;
+    void SetCascadeTrace(CascadeTrace trace) { m_cascadeTrace = std::move(trace); }
+
+protected:
+    void FillGFE800Line(int n);
+    void FillGFE900Line(int n);
+    void FillGFE1200Line(int n);
+    void FillGFE1300Line(int n);
+    void UpdateTenPercentCure(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    void SetFeeBucketValue(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    void UpdatePageTotals(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    void ClearRollup(int n);
+    // A typed cure that is no amount is refused with a message before anything is stored.
+    bool AcceptNodeValue(const QString& nodeName, const QString& AttributeName, const QString& Value);
+
+private:
+    // Ten-per-cent category totals before any cure is taken off.
+    void TenPercentTotals(double& G, double& H);
+    void SetNoChangeCure(const QString& element, double h, double c);
+    void Gfe1203Cure(const QString& Value);
+    void PocRules(const QString& nodeName, int n, const QString& Value);
+    void IncludedAmountRules(const QString& nodeName, int n, const QString& Value);
+    void NoChangeEstimateRules(const QString& nodeName, const QString& Value);
+    void Line900Alert(const QString& nodeName);
+    bool AddendumRefused(int linenum, const QString& lineName, const QString& gfeName);
+    bool HasElement(const QString& name);
+    // Appends a missing comparison element below O (below the root when there is no O).
+    void EnsureGfeElement(const QString& name);
+    void Trace(const char* member);
+    void RunCascade(const QString& nodeName, const QString& AttributeName, const QString& written);
+
+    QString m_lastChangeKey;   // element and attribute of the last cascade run not skipped
+    QString m_lastChangeValue; // and the value it ran for
+    int m_line902Switch = 0;
+    int m_line903Switch = 0;
+    int m_cascadeDepth = 0;
+    bool m_gfeTotalsDue = false; // asked for inside the recalculation, computed once at its end
+    CascadeTrace m_cascadeTrace;
+
+public:
+    // --- end of GFE comparison, tolerance cures, page totals, list choices and the cascade
+
 signals:
     // Declared for the hosts; the document itself never raises it.
     void InvalidInput(const QString& ErrorMessage);
@@ -166,8 +237,8 @@ signals:
                           const QString& AttributeValue);
 
 protected:
-    // The recalculation after a write; a later layer fills it. Its members write through
-    // SetNodeValue again, so one entry may run many nested passes.
+    // The recalculation after a write. Its members write through SetNodeValue again, so one entry
+    // may run many nested passes.
     virtual void AfterNodeChanged(const QString& nodeName, const QString& AttributeName,
                                   const QString& Value);
 

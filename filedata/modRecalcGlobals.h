@@ -11,3 +11,9 @@ inline QString gstrCommissionUpdateLine;
 // document clears both after a policy amount changes so the next showing reloads.
 inline bool gblnCommSchedBCurrent = false;
 inline bool gblnPolSchedBCurrent = false;
+
+// The last search for a free line 204 to 209 for a cure credit found (or cleared) its line.
+// The grid tests it right after a cure entry to tell the user that no line was free.
+inline bool gblnCureLineSet = false;
+// A state was chosen in a page grid; the file editor refreshes what depends on it and clears it.
+inline bool gblnStateChanged = false;
