@@ -17,6 +17,11 @@ class ArithDoc : public clsDiravoXML {
 public:
     using clsDiravoXML::CrossUpdateLine;
     using clsDiravoXML::SplitLineAmount;
+
+protected:
+    // Each member is checked on its own writes; the chains through the recalculation have
+    // their own tests.
+    void AfterNodeChanged(const QString&, const QString&, const QString&) override {}
 };
 
 struct Doc {

@@ -22,6 +22,11 @@ public:
     using clsDiravoXML::UpdatePremiumLine;
     using clsDiravoXML::UpdateRecordingLine;
     using clsDiravoXML::UpdateSellerCharges;
+
+protected:
+    // Each member is checked on its own writes; the chains through the recalculation have
+    // their own tests.
+    void AfterNodeChanged(const QString&, const QString&, const QString&) override {}
 };
 
 struct Doc {
