@@ -386,6 +386,17 @@ QString clsGridEngine::Stored(const QString& element, const QString& attr) const
     return QString();
 }
 
+void clsGridEngine::EnsureElement(const QString& element) {
+    if (!m_doc || element.isEmpty() || m_doc->GetNodeText(element, false) != kMissingNode) return;
+    const QString root = QString::fromUtf8(m_doc->GetXMLDocument().document_element().name());
+    if (element.startsWith(QLatin1String("GFE"))) {
+        if (m_doc->GetNodeText(QStringLiteral("O"), false) == kMissingNode) m_doc->SetNodeParent(root, QStringLiteral("O"));
+        m_doc->SetNodeParent(QStringLiteral("O"), element);
+    } else {
+        m_doc->SetNodeParent(root, element);
+    }
+}
+
 int clsGridEngine::RowLineNumber(int row) const {
     return int(RoundHalfEven(ToNumber(m_flex.TextMatrix(row, 0)), 0));
 }

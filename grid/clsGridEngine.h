@@ -145,6 +145,8 @@ private:
     void ClearTags();
     void Save();
     QString Stored(const QString& element, const QString& attr) const;
+    // Makes sure the element exists: comparison elements under O, any other under the root.
+    void EnsureElement(const QString& element);
     QString RowElement(int row) const;
     bool RunGfeRules(clsCell& cell, const QString& T);
     void RunRoadRules(clsCell& cell, const QString& value);

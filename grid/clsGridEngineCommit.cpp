@@ -86,6 +86,7 @@ bool clsGridEngine::AcceptDateText(const QString& normalised) {
 void clsGridEngine::ReTotal1101GFE(int bucketnum) {
     if (!m_doc || (bucketnum != 2 && bucketnum != 3)) return;
     const QString el = bucketnum == 2 ? QStringLiteral("GFE1101") : QStringLiteral("GFE31101");
+    EnsureElement(el);
     QString v = m_doc->GetNodeValue(el, QStringLiteral("GLenderPremium"), true, QString());
     double total = NumVal(v);
     for (const QString& b : QString::fromLatin1(kBuckets).split(QLatin1Char(';'))) {
@@ -111,8 +112,10 @@ bool clsGridEngine::RunGfeRules(clsCell& cell, const QString& T) {
             doc.GetNodeValue(QStringLiteral("line") + Last4(el), QStringLiteral("fee-bucket"), true, QString());
         const QString v = T == category ? cell.value().trimmed() : T;
         write(v);
-        if (el.startsWith(QLatin1String("GFE3")))
+        if (el.startsWith(QLatin1String("GFE3"))) {
+            EnsureElement(QStringLiteral("GFE") + Last4(el));
             doc.SetNodeValue(QStringLiteral("GFE") + Last4(el), QStringLiteral("amountGFE"), v, true);
+        }
         doc.Save();
         return true;
     }
@@ -184,6 +187,7 @@ void clsGridEngine::SetCellText() {
         const QString el = cell.LineNo;
         const QString attr = cell.attrName;
         QString T = Text1.text.trimmed();
+        EnsureElement(el);
 
         if (el == QLatin1String("line902") && (attr == QLatin1String("no-of-months") || attr == QLatin1String("payee"))) {
             if (Stored(el, attr) == T) return;

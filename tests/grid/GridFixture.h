@@ -9,7 +9,6 @@
 #include "TempTree.h"
 
 #include <QFile>
-#include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -42,6 +41,18 @@ inline QString OnDisk(const QString& path, const char* element, const char* attr
     const pugi::xml_attribute a = n.attribute(attribute);
     return a ? QString::fromUtf8(a.value()) : QStringLiteral("<none>");
 }
+
+// Counts GridValueChanged and keeps the values it carried.
+struct ValueEvents {
+    explicit ValueEvents(clsGridEngine* e) {
+        conn = QObject::connect(e, &clsGridEngine::GridValueChanged,
+                                [this](const QString& n, const QString& a, const QString& v) { seen << n + u'_' + a + u'=' + v; });
+    }
+    ~ValueEvents() { QObject::disconnect(conn); }
+    int count() const { return int(seen.size()); }
+    QStringList seen;
+    QMetaObject::Connection conn;
+};
 
 class GridFixture : public ::testing::Test {
 protected:
