@@ -252,6 +252,7 @@ void clsGridEngine::LeaveCell() {
     }
     // Only an edit that changed something of this cell is written, and only into an editable one.
     const bool changed = m_visitChanged || Text1.text.trimmed() != Text1.tag.trimmed();
+    m_visitChanged = false; // the visit ends here
     const bool writable = cell && cell->TabStop && cell->CanUpdate && m_doc;
     if (!changed || !writable) {
         if (m_lookupOpen) {
@@ -266,6 +267,12 @@ void clsGridEngine::LeaveCell() {
     const QString T = Text1.text;
     const QString attr = cell->attrName;
     int line = RowLineNumber(m_flex.Row);
+    if (line == 0) {
+        line = int(ToNumber(QString(cell->LineNo).remove(QStringLiteral("line"))));
+        if (line == 0) line = int(ToNumber(QString(cell->LineNo).remove(QStringLiteral("GFE"))));
+    }
+    // The second row of a proration line carries no number in column 0; its cells still belong
+    // to the line and its pair.
     int cellLine = 0;
     bool cross = false;
     if (In(line, 1, 519)) {
@@ -274,10 +281,6 @@ void clsGridEngine::LeaveCell() {
         cross = cu.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || (IsNumeric(cu) && ToNumber(cu) != 0);
         if (In(cellLine, 106, 108) || In(cellLine, 406, 408) || In(cellLine, 210, 212) || In(cellLine, 510, 512))
             cross = true;
-    }
-    if (line == 0) {
-        line = int(ToNumber(QString(cell->LineNo).remove(QStringLiteral("line"))));
-        if (line == 0) line = int(ToNumber(QString(cell->LineNo).remove(QStringLiteral("GFE"))));
     }
     if (line == 0 && In(m_flex.Row, 25, 205)) {
         Text1.front = false;
