@@ -356,5 +356,6 @@ void clsGridEngine::LeaveCell() {
     if (m_flex.RowHeight(m_flex.Row) > 0) Text1LeaveStep();
     Text1.front = false;
     if (gridTag != m_flex.TextMatrix(m_flex.Row, m_flex.Col).trimmed()) RefreshGrid();
+    m_visitChanged = false;
     emit EditorsChanged();
 }

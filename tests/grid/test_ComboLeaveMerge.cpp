@@ -95,7 +95,12 @@ TEST_F(GridFixture, LeaveCellPairLinesAndNoChange) {
     Focus("line108_amount");
     engine->Text1.text = engine->Text1.tag = "5";
     engine->LeaveCell();
-    EXPECT_EQ(tree.read("file1.xml"), before);
+    const QByteArray after = tree.read("file1.xml");
+    if (after != before) {
+        int i = 0;
+        while (i < after.size() && i < before.size() && after[i] == before[i]) ++i;
+        ADD_FAILURE() << "differs at: " << after.mid(qMax(0, i - 80), 160).toStdString() << "\nwas: " << before.mid(qMax(0, i - 80), 160).toStdString();
+    }
 }
 
 TEST_F(GridFixture, ComparisonPageRowsPerGroup) {
