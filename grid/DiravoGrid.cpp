@@ -23,8 +23,12 @@ QColor VbColor(int32_t c) {
 class FlexTableModel : public QAbstractTableModel {
 public:
     explicit FlexTableModel(clsFlexGrid& flex, QObject* parent) : QAbstractTableModel(parent), m_flex(flex) {}
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_flex.Rows(); }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_flex.Cols(); }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : m_flex.Rows();
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : m_flex.Cols();
+    }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || !m_flex.Valid(index.row(), index.column())) return {};
         const FlexCell& c = m_flex.At(index.row(), index.column());
@@ -36,8 +40,10 @@ public:
                 t.chop(1);
             return t;
         }
-        case Qt::BackgroundRole: return VbColor(c.backColor);
-        case Qt::ForegroundRole: return VbColor(c.foreColor);
+        case Qt::BackgroundRole:
+            return VbColor(c.backColor);
+        case Qt::ForegroundRole:
+            return VbColor(c.foreColor);
         case Qt::FontRole: {
             QFont f;
             f.setBold(c.bold);
@@ -46,10 +52,11 @@ public:
             return f;
         }
         case Qt::TextAlignmentRole:
-            return int(Qt::AlignVCenter | (c.alignment == 4 ? Qt::AlignHCenter
+            return int(Qt::AlignVCenter | (c.alignment == 4   ? Qt::AlignHCenter
                                            : c.alignment == 7 ? Qt::AlignRight
                                                               : Qt::AlignLeft));
-        default: return {};
+        default:
+            return {};
         }
     }
     void Reset() {

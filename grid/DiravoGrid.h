@@ -27,7 +27,9 @@ public:
     void setEnabled(bool blnEnabled) { QWidget::setEnabled(blnEnabled); }
     void setTemplate(const QString& vIn);
     QString Template() const { return m_engine.Template(); }
-    void SetflexGrid(int row, int col, int32_t backColor, int32_t foreColor) { m_engine.SetflexGrid(row, col, backColor, foreColor); }
+    void SetflexGrid(int row, int col, int32_t backColor, int32_t foreColor) {
+        m_engine.SetflexGrid(row, col, backColor, foreColor);
+    }
     void HideCols(int a, int b) { m_engine.HideCols(a, b); }
     void HideRows(int a, int b) { m_engine.HideRows(a, b); }
     void Init() { m_engine.Init(); }
@@ -40,7 +42,9 @@ public:
     void ShowRows(int a, int b, int h = 0) { m_engine.ShowRows(a, b, h); }
     void RefreshGrid() { m_engine.RefreshGrid(); }
     QString GetFieldValue(const QString& spec) { return m_engine.GetFieldValue(spec); }
-    QString FormatFieldValue(const QString& v, const QString& fm) const { return m_engine.FormatFieldValue(v, fm); }
+    QString FormatFieldValue(const QString& v, const QString& fm) const {
+        return m_engine.FormatFieldValue(v, fm);
+    }
     void ResetCellTabIndexes(const QString& path) { m_engine.ResetCellTabIndexes(path); }
     void ReInit() { m_engine.ReInit(); }
     void ReInitwoUserControl() { m_engine.ReInitwoUserControl(); }
@@ -53,7 +57,8 @@ public:
     QComboBox* cboLookUp = nullptr;
 
 signals:
-    void GridValueChanged(const QString& nodeName, const QString& AttributeName, const QString& AttributeValue);
+    void GridValueChanged(const QString& nodeName, const QString& AttributeName,
+                          const QString& AttributeValue);
     void GridButtonClicked(const QString& Caption, int32_t ForeColor);
     void GridAlert(const QString& message, int AlertType);
 

@@ -7,8 +7,8 @@
 #include <QVector>
 
 struct GridTemplateData {
-    QVector<int> colWidths;     // twips, one per column
-    QVector<QStringList> rows;  // each exactly colWidths.size() cells, untrimmed
+    QVector<int> colWidths;    // twips, one per column
+    QVector<QStringList> rows; // each exactly colWidths.size() cells, untrimmed
 };
 
 // controlWidth (twips) sizes the columns of an "E_n" column line. Line ends CR LF or LF; the

@@ -1,9 +1,9 @@
 #include "clsCell.h"
 
+#include "VbNumbers.h"
 #include "clsFlexGrid.h"
 #include "modGridGlobals.h"
 #include "modOther.h"
-#include "VbNumbers.h"
 
 #include <array>
 
@@ -11,9 +11,9 @@ namespace {
 
 bool IsLinkLineNumber(int n) {
     return n == 105 || (n >= 109 && n <= 112) || n == 201 || n == 203 || (n >= 213 && n <= 219) ||
-           (n >= 409 && n <= 412) || (n >= 501 && n <= 503) || (n >= 513 && n <= 519) || n == 700 || n == 812 ||
-           n == 905 || n == 1007 || (n >= 1102 && n <= 1104) || n == 1107 || n == 1108 || n == 1204 ||
-           n == 1205 || n == 1210 || n == 1311 || n == 1519;
+           (n >= 409 && n <= 412) || (n >= 501 && n <= 503) || (n >= 513 && n <= 519) || n == 700 ||
+           n == 812 || n == 905 || n == 1007 || (n >= 1102 && n <= 1104) || n == 1107 || n == 1108 ||
+           n == 1204 || n == 1205 || n == 1210 || n == 1311 || n == 1519;
 }
 
 bool IsWholeNumberText(const QString& t) {
@@ -100,7 +100,10 @@ void clsCell::Init(clsFlexGrid* objFlexGrid, clsCellProps& udtCellProps) {
             fc.backColor = glngColorSubHeading;
         } else if (pre == QLatin1String("0_") || pre == QLatin1String("2_") || pre == QLatin1String("3_") ||
                    pre == QLatin1String("4_")) {
-            const int blanks = pre == QLatin1String("0_") ? 6 : pre == QLatin1String("2_") ? 8 : pre == QLatin1String("3_") ? 10 : 12;
+            const int blanks = pre == QLatin1String("0_")   ? 6
+                               : pre == QLatin1String("2_") ? 8
+                               : pre == QLatin1String("3_") ? 10
+                                                            : 12;
             display = QString(blanks, QLatin1Char(' '));
             fc.backColor = glngColorBorders;
         } else if (pre == QLatin1String("s_")) {

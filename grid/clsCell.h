@@ -12,14 +12,15 @@ class clsFlexGrid;
 
 class clsCell {
 public:
-    QString attrName;   // bound attribute; empty for a caption
-    QString BlankText;  // blank tail that keeps neighbouring texts apart
+    QString attrName;  // bound attribute; empty for a caption
+    QString BlankText; // blank tail that keeps neighbouring texts apart
     bool CanUpdate = false;
     int16_t col = 0;
-    QString hashKey;    // element "_" attribute
+    QString hashKey; // element "_" attribute
     int16_t InputType = 0;
-    QString LineNo;     // bound element name
-    int16_t DownRow = 0, DownCol = 0, NextRow = 0, NextCol = 0, PrevRow = 0, PrevCol = 0, UpRow = 0, UpCol = 0;
+    QString LineNo; // bound element name
+    int16_t DownRow = 0, DownCol = 0, NextRow = 0, NextCol = 0, PrevRow = 0, PrevCol = 0, UpRow = 0,
+            UpCol = 0;
     int16_t Row = 0;
     bool TabStop = false;
     // A press on the cell is reported to the host as a button (links, link line numbers, lookup

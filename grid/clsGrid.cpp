@@ -1,8 +1,8 @@
 #include "clsGrid.h"
 
+#include "VbNumbers.h"
 #include "clsFlexGrid.h"
 #include "modGridGlobals.h"
-#include "VbNumbers.h"
 
 clsCell* clsGrid::Cell(const QString& hashKey) const {
     if (hashKey.isEmpty()) return m_grid ? Cells(m_grid->Row, m_grid->Col) : nullptr;
@@ -87,7 +87,8 @@ void clsGrid::Init(clsFlexGrid* objFlexGrid) {
     if (m_grid->onReset) m_grid->onReset();
 }
 
-void clsGrid::HandleEvent(const QString& nodeName, const QString& AttributeName, const QString& AttributeValue) {
+void clsGrid::HandleEvent(const QString& nodeName, const QString& AttributeName,
+                          const QString& AttributeValue) {
     if (AttributeName.isEmpty() || nodeName == QLatin1String("Z")) return;
     clsCell* cell = m_bound.value(nodeName + QLatin1Char('_') + AttributeName, nullptr);
     if (cell) cell->setText(AttributeValue);

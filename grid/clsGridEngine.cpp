@@ -1,11 +1,11 @@
 #include "clsGridEngine.h"
 
 #include "GridTemplate.h"
+#include "VbNumbers.h"
 #include "clsDiravoXML.h"
 #include "modGridGlobals.h"
 #include "modOther.h"
 #include "platform/Xml.h"
-#include "VbNumbers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,9 +38,10 @@ void clsGridEngine::setXDB(clsDiravoXML* vIn) {
     if (m_connAlert) disconnect(m_connAlert);
     m_doc = vIn;
     if (m_doc) {
-        m_connChanged = connect(m_doc, &clsDiravoXML::NodeValueChanged, this, &clsGridEngine::OnNodeValueChanged,
-                                Qt::DirectConnection);
-        m_connAlert = connect(m_doc, &clsDiravoXML::OnAlert, this, &clsGridEngine::GridAlert, Qt::DirectConnection);
+        m_connChanged = connect(m_doc, &clsDiravoXML::NodeValueChanged, this,
+                                &clsGridEngine::OnNodeValueChanged, Qt::DirectConnection);
+        m_connAlert =
+            connect(m_doc, &clsDiravoXML::OnAlert, this, &clsGridEngine::GridAlert, Qt::DirectConnection);
     }
     if (m_model) m_model->setXDB(m_doc);
     RefreshGrid();
@@ -254,28 +255,55 @@ void clsGridEngine::PlaceEditor() {
     Text1GotFocus();
     const int kind = cell->InputType;
     switch (kind) {
-    case 10: FillLookupStates(); break;
-    case 11: FillLookupList(QStringLiteral("|ConvIns|ConvUnins|FHA|RHS|VA").split(QLatin1Char('|'))); break;
-    case 12: FillLookupList({QStringLiteral("No"), QStringLiteral("Yes")}); break;
-    case 13: FillLookupList({QStringLiteral("Buyer"), QStringLiteral("Seller"), QStringLiteral("Split")}); break;
+    case 10:
+        FillLookupStates();
+        break;
+    case 11:
+        FillLookupList(QStringLiteral("|ConvIns|ConvUnins|FHA|RHS|VA").split(QLatin1Char('|')));
+        break;
+    case 12:
+        FillLookupList({QStringLiteral("No"), QStringLiteral("Yes")});
+        break;
+    case 13:
+        FillLookupList({QStringLiteral("Buyer"), QStringLiteral("Seller"), QStringLiteral("Split")});
+        break;
     case 14:
-        FillLookupList(QStringLiteral("File Number|Buyer|Seller|Property Address|Loan Policy Number|Owner's Policy Number")
-                           .split(QLatin1Char('|')));
+        FillLookupList(
+            QStringLiteral(
+                "File Number|Buyer|Seller|Property Address|Loan Policy Number|Owner's Policy Number")
+                .split(QLatin1Char('|')));
         break;
-    case 16: FillLookupList({QStringLiteral("to"), QStringLiteral("thru")}); break;
+    case 16:
+        FillLookupList({QStringLiteral("to"), QStringLiteral("thru")});
+        break;
     case 17:
-        FillLookupList(QStringLiteral("Regular Preimum|Gold Premium|ALTA Residential Preimum").split(QLatin1Char('|')));
+        FillLookupList(
+            QStringLiteral("Regular Preimum|Gold Premium|ALTA Residential Preimum").split(QLatin1Char('|')));
         break;
-    case 18: FillLookupList(gstrStatusComboList.split(QLatin1Char('|'))); break;
-    case 19: FillLookupList({QStringLiteral("10% tolerance category"), QStringLiteral("No Cap category")}); break;
-    case 20: FillLookupList({QStringLiteral("(GFE 3)"), QString()}); break;
-    case 21: FillLookupList(QStringLiteral("|Buyer|Lender|Other|Seller").split(QLatin1Char('|'))); break;
-    case 25: FillLookupList({QStringLiteral("No Cap"), QStringLiteral("10% Aggreg"), QString()}); break;
-    case 26: FillLookupList({QStringLiteral("Rollup to 1201"), QString()}); break;
+    case 18:
+        FillLookupList(gstrStatusComboList.split(QLatin1Char('|')));
+        break;
+    case 19:
+        FillLookupList({QStringLiteral("10% tolerance category"), QStringLiteral("No Cap category")});
+        break;
+    case 20:
+        FillLookupList({QStringLiteral("(GFE 3)"), QString()});
+        break;
+    case 21:
+        FillLookupList(QStringLiteral("|Buyer|Lender|Other|Seller").split(QLatin1Char('|')));
+        break;
+    case 25:
+        FillLookupList({QStringLiteral("No Cap"), QStringLiteral("10% Aggreg"), QString()});
+        break;
+    case 26:
+        FillLookupList({QStringLiteral("Rollup to 1201"), QString()});
+        break;
     case 27:
-        FillLookupList({QStringLiteral("(GFE 3)"), QStringLiteral("(GFE 10)"), QStringLiteral("(GFE 11)"), QString()});
+        FillLookupList(
+            {QStringLiteral("(GFE 3)"), QStringLiteral("(GFE 10)"), QStringLiteral("(GFE 11)"), QString()});
         break;
-    default: break;
+    default:
+        break;
     }
     // Kinds 1 to 9 (long texts) are edited in the text box alone.
     if (kind >= 10) ShowLookupEditor();
@@ -390,7 +418,8 @@ void clsGridEngine::EnsureElement(const QString& element) {
     if (!m_doc || element.isEmpty() || m_doc->GetNodeText(element, false) != kMissingNode) return;
     const QString root = QString::fromUtf8(m_doc->GetXMLDocument().document_element().name());
     if (element.startsWith(QLatin1String("GFE"))) {
-        if (m_doc->GetNodeText(QStringLiteral("O"), false) == kMissingNode) m_doc->SetNodeParent(root, QStringLiteral("O"));
+        if (m_doc->GetNodeText(QStringLiteral("O"), false) == kMissingNode)
+            m_doc->SetNodeParent(root, QStringLiteral("O"));
         m_doc->SetNodeParent(QStringLiteral("O"), element);
     } else {
         m_doc->SetNodeParent(root, element);
@@ -405,14 +434,21 @@ QString clsGridEngine::RowElement(int row) const {
     const int n = RowLineNumber(row);
     if (n != 0) return QStringLiteral("line") + QString::number(n);
     switch (row) {
-    case 3: return QStringLiteral("B");
-    case 7: return QStringLiteral("D");
-    case 11: return QStringLiteral("E");
-    case 14: return QStringLiteral("F");
-    case 16: return QStringLiteral("G");
+    case 3:
+        return QStringLiteral("B");
+    case 7:
+        return QStringLiteral("D");
+    case 11:
+        return QStringLiteral("E");
+    case 14:
+        return QStringLiteral("F");
+    case 16:
+        return QStringLiteral("G");
     case 19:
-    case 21: return QStringLiteral("H");
-    default: return QStringLiteral("line0");
+    case 21:
+        return QStringLiteral("H");
+    default:
+        return QStringLiteral("line0");
     }
 }
 
@@ -462,7 +498,8 @@ QString clsGridEngine::GetFieldValue(const QString& spec) {
                 value = m_doc ? m_doc->GetNodeText(item, false) : kMissingNode;
         } else {
             const qsizetype p = item.indexOf(QLatin1Char('_'));
-            value = m_doc ? m_doc->GetNodeValue(item.left(p), item.mid(p + 1), true, QString()) : kMissingNode;
+            value =
+                m_doc ? m_doc->GetNodeValue(item.left(p), item.mid(p + 1), true, QString()) : kMissingNode;
         }
         if (value == kMissingNode)
             value = item;

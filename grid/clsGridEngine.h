@@ -3,9 +3,9 @@
 // grid and the cell model, binding a document, moving between cells, the editors' state and
 // every commit rule. DiravoGrid draws this state and feeds it the user's keys and clicks; tests
 // and benchmarks drive it directly.
+#include "clsDiravoXML.h"
 #include "clsFlexGrid.h"
 #include "clsGrid.h"
-#include "clsDiravoXML.h"
 
 #include <QList>
 #include <QObject>
@@ -16,11 +16,10 @@
 #include <memory>
 #include <utility>
 
-
 // The text box placed over the current cell.
 struct GridTextEditor {
     QString text;
-    QString tag;       // the text when it was last placed or focused
+    QString tag;        // the text when it was last placed or focused
     bool front = false; // above the grid (visible to the user)
     bool enabled = true;
 };
@@ -96,7 +95,7 @@ public:
     void FocusSink();
     void ComboGotFocus();
     void ComboEnter();
-    void ComboSelect(int index);   // the user picks an entry (Click follows)
+    void ComboSelect(int index); // the user picks an entry (Click follows)
     void ComboValidate();
     void ComboLostFocus();
 
@@ -122,7 +121,8 @@ public:
     int RowLineNumber(int row) const;
 
 signals:
-    void GridValueChanged(const QString& nodeName, const QString& AttributeName, const QString& AttributeValue);
+    void GridValueChanged(const QString& nodeName, const QString& AttributeName,
+                          const QString& AttributeValue);
     void GridButtonClicked(const QString& Caption, int32_t ForeColor);
     void GridAlert(const QString& message, int AlertType);
     // The editors or the current cell changed: the window places them again.
@@ -152,7 +152,8 @@ private:
     void RunRoadRules(clsCell& cell, const QString& value);
     void HeaderRules(clsCell& cell, const QString& value);
     void SetLinks(const QString& key, int pr, int pc, int ur, int uc, int nr, int nc, int dr, int dc);
-    void OnNodeValueChanged(const QString& nodeName, const QString& AttributeName, const QString& AttributeValue);
+    void OnNodeValueChanged(const QString& nodeName, const QString& AttributeName,
+                            const QString& AttributeValue);
 
     clsFlexGrid m_flex;
     std::unique_ptr<clsGrid> m_model;

@@ -1,11 +1,11 @@
 // The lookup list editor, its commit rules and the leave-cell commit.
 #include "clsGridEngine.h"
 
+#include "VbNumbers.h"
 #include "clsDiravoXML.h"
 #include "modDocumentRoutines.h"
 #include "modFileInfo.h"
 #include "modGridGlobals.h"
-#include "VbNumbers.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ void clsGridEngine::ComboLostFocus() {
     }
     cboLookUp.front = false;
     clsCell* cell = m_model ? m_model->Cell() : nullptr;
-    const bool city = cell && (cell->attrName == QLatin1String("city") || cell->attrName == QLatin1String("pos-city"));
+    const bool city =
+        cell && (cell->attrName == QLatin1String("city") || cell->attrName == QLatin1String("pos-city"));
     emit EditorsChanged();
     if (!city && m_initialised) GoNext();
 }
@@ -179,8 +180,8 @@ void clsGridEngine::CommitLookupChoice() {
     if (col == 9) {
         if (In(row, 0, 21)) {
             gridroutines::SetcboStateChanged(doc, row, T);
-        } else if (row == 80 || In(row, 86, 89) || In(row, 91, 94) || row == 108 || row == 115 || row == 125 ||
-                   In(row, 133, 139)) {
+        } else if (row == 80 || In(row, 86, 89) || In(row, 91, 94) || row == 108 || row == 115 ||
+                   row == 125 || In(row, 133, 139)) {
             pocWrite();
         } else if (row == 95 || row == 109) {
             if (!addendumRefused(row == 95 ? 812 : 905)) pocWrite();
@@ -278,8 +279,10 @@ void clsGridEngine::LeaveCell() {
     if (In(line, 1, 519)) {
         cellLine = int(ToNumber(QString(cell->LineNo).remove(QStringLiteral("line"))));
         const QString cu = doc.GetNodeValue(Line(cellLine), QStringLiteral("cross-update"), false).trimmed();
-        cross = cu.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || (IsNumeric(cu) && ToNumber(cu) != 0);
-        if (In(cellLine, 106, 108) || In(cellLine, 406, 408) || In(cellLine, 210, 212) || In(cellLine, 510, 512))
+        cross = cu.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+                (IsNumeric(cu) && ToNumber(cu) != 0);
+        if (In(cellLine, 106, 108) || In(cellLine, 406, 408) || In(cellLine, 210, 212) ||
+            In(cellLine, 510, 512))
             cross = true;
     }
     if (line == 0 && In(m_flex.Row, 25, 205)) {
@@ -292,11 +295,13 @@ void clsGridEngine::LeaveCell() {
 
     enum { Tail, Pending, Stop } next = Pending;
     const int pair = cellLine >= 300 ? cellLine - 300 : cellLine + 300;
-    if (In(cellLine, 106, 108) || In(cellLine, 406, 408) || In(cellLine, 210, 212) || In(cellLine, 510, 512)) {
+    if (In(cellLine, 106, 108) || In(cellLine, 406, 408) || In(cellLine, 210, 212) ||
+        In(cellLine, 510, 512)) {
         if (attr == QLatin1String("amount") || attr == QLatin1String("anual-amount"))
             doc.SetNodeValue(Line(pair), attr, T, true);
         next = Tail;
-    } else if (In(cellLine, 109, 112) || In(cellLine, 409, 412) || In(cellLine, 213, 219) || In(cellLine, 513, 519)) {
+    } else if (In(cellLine, 109, 112) || In(cellLine, 409, 412) || In(cellLine, 213, 219) ||
+               In(cellLine, 513, 519)) {
         if (cross && attr == QLatin1String("description")) doc.SetNodeValue(Line(pair), attr, T, true);
         next = Tail;
     } else if (line == 101 || line == 401 || line == 700) {

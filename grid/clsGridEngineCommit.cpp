@@ -1,21 +1,22 @@
 // Commit of what the user typed into the text editor.
 #include "clsGridEngine.h"
 
+#include "VbNumbers.h"
 #include "clsDiravoXML.h"
 #include "modDocumentRoutines.h"
 #include "modFileInfo.h"
 #include "modGridGlobals.h"
 #include "modOther.h"
 #include "platform/Prompts.h"
-#include "VbNumbers.h"
 
 #include <exception>
 
 namespace {
 
-const char* kBuckets = "attorney-fee;settlement-fee;abstract-fee;titleexam-fee;docprep-fee;notary-fee;courier-fee;"
-                       "dischargetracking-fee;mcl-fee;rundown-fee;wire-fee;user1-fee;user2-fee;user3-fee;user4-fee;"
-                       "user5-fee;user6-fee";
+const char* kBuckets =
+    "attorney-fee;settlement-fee;abstract-fee;titleexam-fee;docprep-fee;notary-fee;courier-fee;"
+    "dischargetracking-fee;mcl-fee;rundown-fee;wire-fee;user1-fee;user2-fee;user3-fee;user4-fee;"
+    "user5-fee;user6-fee";
 
 bool IsHeaderElement(const QString& e) {
     return e.size() == 1 && QStringLiteral("BDEFGHI").contains(e);
@@ -60,7 +61,8 @@ QString clsGridEngine::NormaliseDateText(const QString& text) {
         const qsizetype p1 = T.indexOf(QLatin1Char('/'));
         const qsizetype p2 = p1 < 0 ? -1 : T.indexOf(QLatin1Char('/'), p1 + 1);
         if (p2 >= 0 && T.size() - (p2 + 1) == 2)
-            T = T.left(p1) + QLatin1Char('/') + T.mid(p1 + 1, p2 - p1 - 1) + QStringLiteral("/20") + T.right(2);
+            T = T.left(p1) + QLatin1Char('/') + T.mid(p1 + 1, p2 - p1 - 1) + QStringLiteral("/20") +
+                T.right(2);
         return T;
     }
     if (T.size() == 6 && IsNumericText(T))
@@ -106,10 +108,10 @@ bool clsGridEngine::RunGfeRules(clsCell& cell, const QString& T) {
     auto write = [&](const QString& v, bool create = true) { doc.SetNodeValue(el, attr, v, create); };
 
     if (attr == QLatin1String("amountGFE") &&
-        (el == QLatin1String("GFE1101") || el == QLatin1String("GFE1103") || el == QLatin1String("GFE31101") ||
-         el == QLatin1String("GFE31103"))) {
-        const QString category =
-            doc.GetNodeValue(QStringLiteral("line") + Last4(el), QStringLiteral("fee-bucket"), true, QString());
+        (el == QLatin1String("GFE1101") || el == QLatin1String("GFE1103") ||
+         el == QLatin1String("GFE31101") || el == QLatin1String("GFE31103"))) {
+        const QString category = doc.GetNodeValue(QStringLiteral("line") + Last4(el),
+                                                  QStringLiteral("fee-bucket"), true, QString());
         const QString v = T == category ? cell.value().trimmed() : T;
         write(v);
         if (el.startsWith(QLatin1String("GFE3"))) {
@@ -119,7 +121,8 @@ bool clsGridEngine::RunGfeRules(clsCell& cell, const QString& T) {
         doc.Save();
         return true;
     }
-    if ((el == QLatin1String("GFE1101") || el == QLatin1String("GFE31101")) && attr.startsWith(QLatin1Char('G'))) {
+    if ((el == QLatin1String("GFE1101") || el == QLatin1String("GFE31101")) &&
+        attr.startsWith(QLatin1Char('G'))) {
         write(MoneyText(T));
         doc.Save();
         ReTotal1101GFE(el == QLatin1String("GFE1101") ? 2 : 3);
@@ -159,10 +162,11 @@ bool clsGridEngine::RunGfeRules(clsCell& cell, const QString& T) {
             write(CleanSignedAmount(T));
             doc.Save();
         } else {
-            platform::MsgBox(QStringLiteral("There were NO Available 200 lines betweeen lines 204 and 209.\r\n"
-                                            "Please free up a line for the Cureline and re-enter."),
-                             platform::MsgButtons::OK, platform::MsgIcon::None,
-                             QStringLiteral("Free a line between 204 and 209"));
+            platform::MsgBox(
+                QStringLiteral("There were NO Available 200 lines betweeen lines 204 and 209.\r\n"
+                               "Please free up a line for the Cureline and re-enter."),
+                platform::MsgButtons::OK, platform::MsgIcon::None,
+                QStringLiteral("Free a line between 204 and 209"));
             Text1.text.clear();
         }
         return true;
@@ -189,7 +193,8 @@ void clsGridEngine::SetCellText() {
         QString T = Text1.text.trimmed();
         EnsureElement(el);
 
-        if (el == QLatin1String("line902") && (attr == QLatin1String("no-of-months") || attr == QLatin1String("payee"))) {
+        if (el == QLatin1String("line902") &&
+            (attr == QLatin1String("no-of-months") || attr == QLatin1String("payee"))) {
             if (Stored(el, attr) == T) return;
             doc.SetNodeValueNoEvent(el, attr, T, true);
             doc.Save();
@@ -218,10 +223,12 @@ void clsGridEngine::SetCellText() {
         if (IsDateAttribute(attr)) {
             value = NormaliseDateText(T);
             if (!AcceptDateText(value)) {
-                platform::MsgBox(QStringLiteral("Not a valid date format.\r\nmm between 1 and 12\r\ndd between 1 and 31\r\n"
-                                                "yyyy between 2000 and 2100\r\n"
-                                                "Please enter mm/dd/yyyy, (or mm:dd:yyyy or mm-dd-yyyy)"),
-                                 platform::MsgButtons::OK, platform::MsgIcon::None, platform::AppTitle());
+                platform::MsgBox(
+                    QStringLiteral(
+                        "Not a valid date format.\r\nmm between 1 and 12\r\ndd between 1 and 31\r\n"
+                        "yyyy between 2000 and 2100\r\n"
+                        "Please enter mm/dd/yyyy, (or mm:dd:yyyy or mm-dd-yyyy)"),
+                    platform::MsgButtons::OK, platform::MsgIcon::None, platform::AppTitle());
                 // The field keeps its value, and so does the cell.
                 QString stored = doc.GetNodeValue(el, attr, false);
                 Text1.text = stored == kMissingNode ? QString() : stored.trimmed();
@@ -238,10 +245,11 @@ void clsGridEngine::SetCellText() {
         }
         RunRoadRules(cell, value);
         emit GridValueChanged(el, attr, value);
-        if (el.startsWith(QLatin1String("line")) && doc.GetNodeSeries(el) == 700) emit GridValueChanged(el, attr, value);
+        if (el.startsWith(QLatin1String("line")) && doc.GetNodeSeries(el) == 700)
+            emit GridValueChanged(el, attr, value);
     } catch (const std::exception& e) {
-        platform::MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\t0\tSetCellText"), platform::MsgButtons::OK,
-                         platform::MsgIcon::None, platform::AppTitle());
+        platform::MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\t0\tSetCellText"),
+                         platform::MsgButtons::OK, platform::MsgIcon::None, platform::AppTitle());
     }
 }
 
@@ -256,10 +264,18 @@ void clsGridEngine::RunRoadRules(clsCell& cell, const QString& value) {
         const int series = doc.GetNodeSeries(el);
         enum { Cascade, Quiet, Nothing, Payoff, Agent } how = Quiet;
         switch (series) {
-        case 100: how = (n >= 106 && n <= 112) ? Cascade : Quiet; break;
-        case 200: how = (n == 201 || (n >= 213 && n <= 219)) ? Cascade : Quiet; break;
-        case 300: how = Quiet; break;
-        case 400: how = (n >= 409 && n <= 412) ? Cascade : Quiet; break;
+        case 100:
+            how = (n >= 106 && n <= 112) ? Cascade : Quiet;
+            break;
+        case 200:
+            how = (n == 201 || (n >= 213 && n <= 219)) ? Cascade : Quiet;
+            break;
+        case 300:
+            how = Quiet;
+            break;
+        case 400:
+            how = (n >= 409 && n <= 412) ? Cascade : Quiet;
+            break;
         case 500:
             if (n >= 513 && n <= 519)
                 how = Cascade;
@@ -268,20 +284,43 @@ void clsGridEngine::RunRoadRules(clsCell& cell, const QString& value) {
             else
                 how = Quiet;
             break;
-        case 600: how = Quiet; break;
-        case 700: how = n == 700 ? Cascade : Nothing; break;
-        case 800: how = Nothing; break;
-        case 900: how = attr == QLatin1String("daily-amount") ? Nothing : Cascade; break;
-        case 1000: how = Nothing; break;
-        case 1100: how = (n == 1107 && attr == QLatin1String("description")) ? Agent : Cascade; break;
-        case 1200: how = (n == 1201 || n == 1203) ? Cascade : Nothing; break;
-        case 1300: how = Cascade; break;
-        default: how = Quiet; break;
+        case 600:
+            how = Quiet;
+            break;
+        case 700:
+            how = n == 700 ? Cascade : Nothing;
+            break;
+        case 800:
+            how = Nothing;
+            break;
+        case 900:
+            how = attr == QLatin1String("daily-amount") ? Nothing : Cascade;
+            break;
+        case 1000:
+            how = Nothing;
+            break;
+        case 1100:
+            how = (n == 1107 && attr == QLatin1String("description")) ? Agent : Cascade;
+            break;
+        case 1200:
+            how = (n == 1201 || n == 1203) ? Cascade : Nothing;
+            break;
+        case 1300:
+            how = Cascade;
+            break;
+        default:
+            how = Quiet;
+            break;
         }
         switch (how) {
-        case Cascade: doc.SetNodeValue(el, attr, value, true); break;
-        case Quiet: doc.SetNodeValueNoEvent(el, attr, value, true); break;
-        case Nothing: break;
+        case Cascade:
+            doc.SetNodeValue(el, attr, value, true);
+            break;
+        case Quiet:
+            doc.SetNodeValueNoEvent(el, attr, value, true);
+            break;
+        case Nothing:
+            break;
         case Payoff:
             if (n == 504) {
                 gstrPayoffLender1 = value;
@@ -292,7 +331,8 @@ void clsGridEngine::RunRoadRules(clsCell& cell, const QString& value) {
             }
             break;
         case Agent: {
-            const QString agent = doc.GetNodeValue(QStringLiteral("H"), QStringLiteral("settlement-agent"), true, QString());
+            const QString agent =
+                doc.GetNodeValue(QStringLiteral("H"), QStringLiteral("settlement-agent"), true, QString());
             const QString suffix = QStringLiteral(" portion of total title insurance premium");
             QString who = value;
             who.remove(QStringLiteral("portion of total title insurance premium"));
@@ -319,13 +359,15 @@ void clsGridEngine::RunRoadRules(clsCell& cell, const QString& value) {
         const QString rollup = doc.GetNodeValue(el, QStringLiteral("rollup"), true, QString());
         const int n = LineNumberOf(el);
         if (!rollup.isEmpty()) {
-            const bool amount = attr == QLatin1String("buyer-amount") || attr == QLatin1String("include-amount") ||
+            const bool amount = attr == QLatin1String("buyer-amount") ||
+                                attr == QLatin1String("include-amount") ||
                                 attr == QLatin1String("poc-amount");
             const QString gfe = doc.GetNodeValue(el, QStringLiteral("GFE"), true, QString());
             if (row <= 153) {
                 if (amount) gridroutines::Setcbo1200Changed(doc, n, gfe);
                 if (attr == QLatin1String("description"))
-                    doc.SetNodeValue(QStringLiteral("GFE") + QString::number(n), QStringLiteral("B2-description"), value, true);
+                    doc.SetNodeValue(QStringLiteral("GFE") + QString::number(n),
+                                     QStringLiteral("B2-description"), value, true);
             } else {
                 if (amount) gridroutines::Setcbo1300Changed(doc, n, gfe);
                 if (attr == QLatin1String("description")) {
@@ -356,7 +398,8 @@ void clsGridEngine::RunRoadRules(clsCell& cell, const QString& value) {
 
     // Title-policy fields kept beside the file.
     const auto reviewAlert = [&] {
-        doc.SetNodeValue(QStringLiteral("line200"), QStringLiteral("Alert"), QStringLiteral("Review Policy Premiums"), true);
+        doc.SetNodeValue(QStringLiteral("line200"), QStringLiteral("Alert"),
+                         QStringLiteral("Review Policy Premiums"), true);
         doc.Save();
     };
     if (el == QLatin1String("line101") || el == QLatin1String("line401") || el == QLatin1String("line1106")) {
@@ -401,23 +444,29 @@ void clsGridEngine::HeaderRules(clsCell& cell, const QString& value) {
         doc.SetNodeValue(el, a, value, true);
         doc.Save();
         gblnLoanInfoChanged = true;
-    } else if (e == QLatin1Char('D') || e == QLatin1Char('E') || e == QLatin1Char('F') || e == QLatin1Char('G')) {
+    } else if (e == QLatin1Char('D') || e == QLatin1Char('E') || e == QLatin1Char('F') ||
+               e == QLatin1Char('G')) {
         struct Field {
             char el;
             const char* attr;
             QString* field;
         };
         static const Field kFields[] = {
-            {'D', "fname1", &gstrBuyerFName1},   {'D', "mi1", &gstrBuyerMI1},         {'D', "lname1", &gstrBuyerLName1},
-            {'D', "fname2", &gstrBuyerFName2},   {'D', "mi2", &gstrBuyerMI2},         {'D', "lname2", &gstrBuyerLName2},
-            {'D', "address", &gstrBuyerAddress}, {'D', "city", &gstrBuyerCity},       {'D', "state", &gstrBuyerState},
-            {'D', "zip", &gstrBuyerZip},         {'E', "fname1", &gstrSellerFName1},  {'E', "mi1", &gstrSellerMI1},
-            {'E', "lname1", &gstrSellerLName1},  {'E', "fname2", &gstrSellerFName2},  {'E', "mi2", &gstrSellerMI2},
-            {'E', "lname2", &gstrSellerLName2},  {'E', "address", &gstrSellerAddress}, {'E', "city", &gstrSellerCity},
-            {'E', "state", &gstrSellerState},    {'E', "zip", &gstrSellerZip},        {'F', "lender", &gstrLenderName},
-            {'F', "address", &gstrLenderAddress}, {'F', "city", &gstrLenderCity},     {'F', "state", &gstrLenderState},
-            {'F', "zip", &gstrLenderZip},        {'G', "address", &gstrPropAddress},  {'G', "unit", &gstrPropUnit},
-            {'G', "city", &gstrPropCity},        {'G', "state", &gstrPropState},      {'G', "zip", &gstrPropZip},
+            {'D', "fname1", &gstrBuyerFName1},    {'D', "mi1", &gstrBuyerMI1},
+            {'D', "lname1", &gstrBuyerLName1},    {'D', "fname2", &gstrBuyerFName2},
+            {'D', "mi2", &gstrBuyerMI2},          {'D', "lname2", &gstrBuyerLName2},
+            {'D', "address", &gstrBuyerAddress},  {'D', "city", &gstrBuyerCity},
+            {'D', "state", &gstrBuyerState},      {'D', "zip", &gstrBuyerZip},
+            {'E', "fname1", &gstrSellerFName1},   {'E', "mi1", &gstrSellerMI1},
+            {'E', "lname1", &gstrSellerLName1},   {'E', "fname2", &gstrSellerFName2},
+            {'E', "mi2", &gstrSellerMI2},         {'E', "lname2", &gstrSellerLName2},
+            {'E', "address", &gstrSellerAddress}, {'E', "city", &gstrSellerCity},
+            {'E', "state", &gstrSellerState},     {'E', "zip", &gstrSellerZip},
+            {'F', "lender", &gstrLenderName},     {'F', "address", &gstrLenderAddress},
+            {'F', "city", &gstrLenderCity},       {'F', "state", &gstrLenderState},
+            {'F', "zip", &gstrLenderZip},         {'G', "address", &gstrPropAddress},
+            {'G', "unit", &gstrPropUnit},         {'G', "city", &gstrPropCity},
+            {'G', "state", &gstrPropState},       {'G', "zip", &gstrPropZip},
         };
         for (const Field& f : kFields)
             if (e == QLatin1Char(f.el) && is(f.attr)) *f.field = value;

@@ -2,16 +2,17 @@
 // keyboard links across the rows it hides.
 #include "clsGridEngine.h"
 
+#include "VbNumbers.h"
 #include "clsDiravoXML.h"
 #include "modGridGlobals.h"
 #include "modOther.h"
-#include "VbNumbers.h"
 
 namespace {
 
-const char* kPage3Buckets = "LenderPremium;attorney-fee;settlement-fee;abstract-fee;titleexam-fee;docprep-fee;"
-                            "notary-fee;courier-fee;dischargetracking-fee;mcl-fee;rundown-fee;wire-fee;user1-fee;"
-                            "user2-fee;user3-fee;user4-fee;user5-fee;user6-fee";
+const char* kPage3Buckets =
+    "LenderPremium;attorney-fee;settlement-fee;abstract-fee;titleexam-fee;docprep-fee;"
+    "notary-fee;courier-fee;dischargetracking-fee;mcl-fee;rundown-fee;wire-fee;user1-fee;"
+    "user2-fee;user3-fee;user4-fee;user5-fee;user6-fee";
 // Column of the GFE entries of the 1302 to 1321 detail rows.
 constexpr int kDetailLinkCol = 11;
 
@@ -35,7 +36,8 @@ QString Line(int n) {
 
 } // namespace
 
-void clsGridEngine::SetLinks(const QString& key, int pr, int pc, int ur, int uc, int nr, int nc, int dr, int dc) {
+void clsGridEngine::SetLinks(const QString& key, int pr, int pc, int ur, int uc, int nr, int nc, int dr,
+                             int dc) {
     clsCell* c = m_model ? m_model->Cell(key) : nullptr;
     if (!c) return;
     if (pr >= 0) {
@@ -66,7 +68,9 @@ void clsGridEngine::RefreshPage3() {
         return doc.GetNodeValue(el, QString::fromLatin1(attr), false);
     };
     auto ensureUnderO = [&](const QString& el) {
-        if (doc.GetNodeText(QStringLiteral("O"), false) == kMissingNode) doc.SetNodeParent(QString::fromUtf8(doc.GetXMLDocument().document_element().name()), QStringLiteral("O"));
+        if (doc.GetNodeText(QStringLiteral("O"), false) == kMissingNode)
+            doc.SetNodeParent(QString::fromUtf8(doc.GetXMLDocument().document_element().name()),
+                              QStringLiteral("O"));
         if (doc.GetNodeText(el, false) == kMissingNode) doc.SetNodeParent(QStringLiteral("O"), el);
     };
     auto hide = [&](int r) { m_flex.SetRowHeight(r, 0); };
@@ -78,7 +82,9 @@ void clsGridEngine::RefreshPage3() {
         for (int r = a; r <= b; ++r)
             hide(r);
     };
-    auto lineTotal = [&](int n) { return LeadingAmount(read(Line(n), "buyer-amount")) + LeadingAmount(read(Line(n), "poc-amount")); };
+    auto lineTotal = [&](int n) {
+        return LeadingAmount(read(Line(n), "buyer-amount")) + LeadingAmount(read(Line(n), "poc-amount"));
+    };
 
     hideRange(0, 203);
     show(204, 387);
@@ -114,22 +120,34 @@ void clsGridEngine::RefreshPage3() {
             }
             bool shown;
             if (N != 1210) {
-                shown = !(rollup == QLatin1String("0") || rollup.isEmpty()) && !read(g, "B2-amountHUD").isEmpty();
+                shown =
+                    !(rollup == QLatin1String("0") || rollup.isEmpty()) && !read(g, "B2-amountHUD").isEmpty();
                 if (shown && mark) {
-                    for (const char* key : {"GFE1202_B2-D-amountGFE", "GFE1202_B2-M-amountGFE", "GFE1202_B2-R-amountGFE"}) {
+                    for (const char* key :
+                         {"GFE1202_B2-D-amountGFE", "GFE1202_B2-M-amountGFE", "GFE1202_B2-R-amountGFE"}) {
                         clsCell* c = m_model->Cell(QString::fromLatin1(key));
                         if (!c) continue;
                         c->NextRow = c->DownRow = int16_t(r);
                     }
                     // Their columns as the table of row 220 gives them.
-                    if (clsCell* c = m_model->Cell(QStringLiteral("GFE1202_B2-D-amountGFE"))) { c->NextCol = 5; c->DownCol = 4; }
-                    if (clsCell* c = m_model->Cell(QStringLiteral("GFE1202_B2-M-amountGFE"))) { c->NextCol = 9; c->DownCol = 4; }
-                    if (clsCell* c = m_model->Cell(QStringLiteral("GFE1202_B2-R-amountGFE"))) { c->NextCol = 4; c->DownCol = 4; }
+                    if (clsCell* c = m_model->Cell(QStringLiteral("GFE1202_B2-D-amountGFE"))) {
+                        c->NextCol = 5;
+                        c->DownCol = 4;
+                    }
+                    if (clsCell* c = m_model->Cell(QStringLiteral("GFE1202_B2-M-amountGFE"))) {
+                        c->NextCol = 9;
+                        c->DownCol = 4;
+                    }
+                    if (clsCell* c = m_model->Cell(QStringLiteral("GFE1202_B2-R-amountGFE"))) {
+                        c->NextCol = 4;
+                        c->DownCol = 4;
+                    }
                     mark = false;
                 }
             } else {
-                shown = !readNoCreate(Line(1210), "description").contains(QLatin1String("Total of Addendum")) &&
-                        !(rollup == QLatin1String("0") || rollup.isEmpty());
+                shown =
+                    !readNoCreate(Line(1210), "description").contains(QLatin1String("Total of Addendum")) &&
+                    !(rollup == QLatin1String("0") || rollup.isEmpty());
             }
             if (!shown) {
                 hide(r);
@@ -139,7 +157,8 @@ void clsGridEngine::RefreshPage3() {
             L = 1206 + k;
             ++k;
         }
-        SetLinks(QStringLiteral("GFE") + QString::number(L) + QStringLiteral("_amountGFE"), -1, 0, -1, 0, 236, 11, 236, 11);
+        SetLinks(QStringLiteral("GFE") + QString::number(L) + QStringLiteral("_amountGFE"), -1, 0, -1, 0, 236,
+                 11, 236, 11);
     }
 
     // Lines 808 to 822.
@@ -160,7 +179,8 @@ void clsGridEngine::RefreshPage3() {
             const QString gfe = read(Line(N), "GFE");
             const double rollup = LeadingAmount(read(Line(N), "rollup"));
             const double total = lineTotal(N);
-            if (N == 905 && readNoCreate(Line(905), "description").contains(QLatin1String("Total of Addendum"))) {
+            if (N == 905 &&
+                readNoCreate(Line(905), "description").contains(QLatin1String("Total of Addendum"))) {
                 hide(r);
                 continue;
             }
@@ -169,7 +189,8 @@ void clsGridEngine::RefreshPage3() {
                 shown = rollup != 0 && rollup != 2 && total != 0 && gfe != QLatin1String("(GFE 10)") &&
                         gfe != QLatin1String("(GFE 11)");
             else
-                shown = rollup != 0 && rollup != 1 && total != 0 && !gfe.isEmpty() && gfe != QLatin1String("(GFE 3)");
+                shown = rollup != 0 && rollup != 1 && total != 0 && !gfe.isEmpty() &&
+                        gfe != QLatin1String("(GFE 3)");
             if (!shown) hide(r);
         }
         hide(group == 1 ? 268 : 382);
@@ -218,8 +239,9 @@ void clsGridEngine::RefreshPage3() {
         const QString gfeAttr = tenPercent ? QStringLiteral("B2-amountGFE") : QStringLiteral("B3-amountGFE");
         const QString hudAttr = tenPercent ? QStringLiteral("B2-amountHUD") : QStringLiteral("B3-amountHUD");
         const QString other = tenPercent ? QStringLiteral("1") : QStringLiteral("2");
-        const bool on = tenPercent ? (gvarShowDetails21301 = Flag(read(QStringLiteral("GFE21301"), "showDetails2")))
-                                   : (gblnShowDetails1301 = Flag(read(QStringLiteral("GFE1301"), "showDetails3")));
+        const bool on = tenPercent
+                            ? (gvarShowDetails21301 = Flag(read(QStringLiteral("GFE21301"), "showDetails2")))
+                            : (gblnShowDetails1301 = Flag(read(QStringLiteral("GFE1301"), "showDetails3")));
         int L = 1301;
         if (!on) {
             hideRange(head, head + 20);
@@ -264,8 +286,8 @@ void clsGridEngine::RefreshPage3() {
                     }
                     sum += h;
                 }
-                SetLinks(g + QLatin1Char('_') + gfeAttr, head + k, kDetailLinkCol, head + k, kDetailLinkCol, r + 1,
-                         kDetailLinkCol, r + 1, kDetailLinkCol);
+                SetLinks(g + QLatin1Char('_') + gfeAttr, head + k, kDetailLinkCol, head + k, kDetailLinkCol,
+                         r + 1, kDetailLinkCol, r + 1, kDetailLinkCol);
                 L = 1302 + k;
                 ++k;
             }

@@ -11,7 +11,7 @@
 #if __has_include("modColors.h")
 #include "modColors.h"
 #else
-inline int32_t glngColorHeading = 0x804000;    // dark blue (VB colours are BGR)
+inline int32_t glngColorHeading = 0x804000; // dark blue (VB colours are BGR)
 inline int32_t glngColorHighLite = 0xFFFFFF;
 inline int32_t glngColorSubHeading = 0xF0E0D0;
 inline int32_t glngColorNormalText = 0x000000;

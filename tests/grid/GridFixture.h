@@ -46,7 +46,9 @@ inline QString OnDisk(const QString& path, const char* element, const char* attr
 struct ValueEvents {
     explicit ValueEvents(clsGridEngine* e) {
         conn = QObject::connect(e, &clsGridEngine::GridValueChanged,
-                                [this](const QString& n, const QString& a, const QString& v) { seen << n + u'_' + a + u'=' + v; });
+                                [this](const QString& n, const QString& a, const QString& v) {
+                                    seen << n + u'_' + a + u'=' + v;
+                                });
     }
     ~ValueEvents() { QObject::disconnect(conn); }
     int count() const { return int(seen.size()); }
@@ -73,11 +75,14 @@ protected:
     // Types a text into the editor over the key's cell and commits it as the editor's leave does.
     void Type(const char* key, const QString& text) {
         ASSERT_NE(Focus(key), nullptr) << key;
-        engine->Text1.tag = engine->flexGrid().TextMatrix(engine->flexGrid().Row, engine->flexGrid().Col).trimmed();
+        engine->Text1.tag =
+            engine->flexGrid().TextMatrix(engine->flexGrid().Row, engine->flexGrid().Col).trimmed();
         engine->Text1.text = text;
         engine->SetCellText();
     }
-    QString Disk(const char* element, const char* attribute) const { return OnDisk(path, element, attribute); }
+    QString Disk(const char* element, const char* attribute) const {
+        return OnDisk(path, element, attribute);
+    }
 
     testsupport::TempTree tree;
     QString path;

@@ -14,7 +14,8 @@ struct One {
     explicit One(const QString& text, int rows = 1) {
         flex.SetCols(3);
         for (int r = 0; r < rows; ++r)
-            flex.AddRow({QStringLiteral("cap"), r == rows - 1 ? text : QStringLiteral("x"), QStringLiteral("u_")});
+            flex.AddRow(
+                {QStringLiteral("cap"), r == rows - 1 ? text : QStringLiteral("x"), QStringLiteral("u_")});
         model.Init(&flex);
     }
     clsCell* cell() { return model.Cells(flex.Rows() - 1, 1); }
@@ -43,7 +44,8 @@ TEST(CellModel, CellTextTable) {
         {"b_Bold", false, false, false, true, &glngColorBackground, &glngColorNormalText, 0, "Bold"},
         {"c_Right", false, false, false, false, &glngColorBackground, &glngColorNormalText, 7, "Right"},
         {"y_B_file-number", true, false, false, false, &glngColorDisabled, &glngColorNormalText, 0, nullptr},
-        {"w_303_description", true, false, false, true, &glngColorBackground, &glngColorNormalText, 0, nullptr},
+        {"w_303_description", true, false, false, true, &glngColorBackground, &glngColorNormalText, 0,
+         nullptr},
         {"t_B_x", true, false, false, false, &glngColorDisabled, &glngColorNormalText, 0, nullptr},
         {"801_rate", true, true, false, false, &glngColorEditable, &glngColorNormalText, 0, nullptr},
         {"801_buyer-amount", true, true, false, false, &glngColorEditable, &glngColorNormalText, 7, nullptr},
@@ -75,13 +77,27 @@ TEST(CellModel, InputTypeTable) {
         const char* address;
         int kind;
     } cases[] = {
-        {"D_state", 10},         {"H_pos-state", 10},      {"F_payoff-lender-state1", 10},
-        {"B_order-status", 18},  {"B_type-of-loan", 11},   {"Z_refinance", 12},
-        {"Z_survey-affidavit", 12}, {"line1_paid-by", 13}, {"line1202_release-paid-by", 13},
-        {"search-text_", 14},    {"901_thru-to", 16},      {"Z_premium-type", 17},
-        {"1101_fee-bucket2", 19}, {"810_GFE", 20},         {"905_GFE", 27},
-        {"1208_GFE", 26},        {"1305_GFE", 25},         {"1101_GFE", 20},
-        {"801_POCBy", 21},       {"legal-description_", 4}, {"801_buyer-amount", 0},
+        {"D_state", 10},
+        {"H_pos-state", 10},
+        {"F_payoff-lender-state1", 10},
+        {"B_order-status", 18},
+        {"B_type-of-loan", 11},
+        {"Z_refinance", 12},
+        {"Z_survey-affidavit", 12},
+        {"line1_paid-by", 13},
+        {"line1202_release-paid-by", 13},
+        {"search-text_", 14},
+        {"901_thru-to", 16},
+        {"Z_premium-type", 17},
+        {"1101_fee-bucket2", 19},
+        {"810_GFE", 20},
+        {"905_GFE", 27},
+        {"1208_GFE", 26},
+        {"1305_GFE", 25},
+        {"1101_GFE", 20},
+        {"801_POCBy", 21},
+        {"legal-description_", 4},
+        {"801_buyer-amount", 0},
         {"D_fname1", 0},
     };
     for (const Case& c : cases) {
@@ -104,10 +120,12 @@ TEST(CellModel, DisplayTextAndBlankTails) {
 }
 
 TEST(CellModel, DefaultLinksAndDocumentChanges) {
-    const GridTemplateData d = ParseGridTemplate("10,10,10\r\ncap,D_fname1,D_lname1\r\nZ_loan-amount,u_,E_city", 1000);
+    const GridTemplateData d =
+        ParseGridTemplate("10,10,10\r\ncap,D_fname1,D_lname1\r\nZ_loan-amount,u_,E_city", 1000);
     clsFlexGrid flex;
     flex.SetCols(3);
-    for (const QStringList& r : d.rows) flex.AddRow(r);
+    for (const QStringList& r : d.rows)
+        flex.AddRow(r);
     clsGrid model;
     model.Init(&flex);
     clsCell* first = model.Cell(QStringLiteral("D_fname1"));

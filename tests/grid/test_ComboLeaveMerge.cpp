@@ -98,8 +98,10 @@ TEST_F(GridFixture, LeaveCellPairLinesAndNoChange) {
     const QByteArray after = tree.read("file1.xml");
     if (after != before) {
         int i = 0;
-        while (i < after.size() && i < before.size() && after[i] == before[i]) ++i;
-        ADD_FAILURE() << "differs at: " << after.mid(qMax(0, i - 80), 160).toStdString() << "\nwas: " << before.mid(qMax(0, i - 80), 160).toStdString();
+        while (i < after.size() && i < before.size() && after[i] == before[i])
+            ++i;
+        ADD_FAILURE() << "differs at: " << after.mid(qMax(0, i - 80), 160).toStdString()
+                      << "\nwas: " << before.mid(qMax(0, i - 80), 160).toStdString();
     }
 }
 
@@ -109,7 +111,8 @@ TEST_F(GridFixture, ComparisonPageRowsPerGroup) {
     struct Case {
         const char* bucket;
         bool r269, r288, r346, r365;
-    } cases[] = {{"2", true, false, false, false}, {"3", false, false, true, false}, {"", true, true, true, true}};
+    } cases[] = {
+        {"2", true, false, false, false}, {"3", false, false, true, false}, {"", true, true, true, true}};
     for (const Case& c : cases) {
         engine->ShowRows(0, 387);
         doc.SetNodeValue("line1101", "fee-bucket-value", c.bucket, true);
@@ -177,9 +180,11 @@ TEST_F(GridFixture, ActionCellAndMerge) {
     EXPECT_EQ(engine->FormatFieldValue("CT", "lstate"), "Connecticut");
     EXPECT_EQ(engine->FormatFieldValue("1234.5", "$#,##0.00"), "1,234.50");
 
-    const QString xml = tree.write("Resources/elements.xml",
-                                   "<?xml version=\"1.0\"?>\r\n<elements>\r\n<FileNum caption=\"FileNum\" src=\"B_file-number\" "
-                                   "fm=\"\" ml=\"0\"/>\r\n<State caption=\"State\" src=\"G_state\" fm=\"lstate\" ml=\"0\"/>\r\n</elements>\r\n");
+    const QString xml = tree.write(
+        "Resources/elements.xml",
+        "<?xml version=\"1.0\"?>\r\n<elements>\r\n<FileNum caption=\"FileNum\" src=\"B_file-number\" "
+        "fm=\"\" ml=\"0\"/>\r\n<State caption=\"State\" src=\"G_state\" fm=\"lstate\" "
+        "ml=\"0\"/>\r\n</elements>\r\n");
     engine->LoadElements(xml);
     ASSERT_EQ(engine->Elements().size(), 2);
     EXPECT_EQ(engine->Elements()[1].second, "G_state|lstate");

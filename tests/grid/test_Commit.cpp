@@ -11,12 +11,14 @@ TEST(DateGrammar, Table) {
         const char* normalised;
         bool accepted;
     } cases[] = {
-        {"1-2-25", "1/2/2025", true},        {"01.02.2025", "01/02/2025", true}, {"010225", "01/02/2025", true},
-        {"01022025", "01/02/2025", true},    {"3/4/25", "3/4/2025", true},        {"3.4.2025", "3/4/2025", true},
-        {"12-31-99", "12/31/2099", true},    {"06:01:2025", "06/01/2025", true},  {"1/2/345", "1/2/345", false},
-        {"13/45/2025", "13/45/2025", false}, {"2/30/2024", "2/30/2024", false},  {"1/", "1/", false},
-        {"1/2/1999", "1/2/1999", false},     {"", "", true},                      {" 030425 ", "03/04/2025", true},
-        {"abc", "abc", false},
+        {"1-2-25", "1/2/2025", true},      {"01.02.2025", "01/02/2025", true},
+        {"010225", "01/02/2025", true},    {"01022025", "01/02/2025", true},
+        {"3/4/25", "3/4/2025", true},      {"3.4.2025", "3/4/2025", true},
+        {"12-31-99", "12/31/2099", true},  {"06:01:2025", "06/01/2025", true},
+        {"1/2/345", "1/2/345", false},     {"13/45/2025", "13/45/2025", false},
+        {"2/30/2024", "2/30/2024", false}, {"1/", "1/", false},
+        {"1/2/1999", "1/2/1999", false},   {"", "", true},
+        {" 030425 ", "03/04/2025", true},  {"abc", "abc", false},
     };
     for (const Case& c : cases) {
         const QString n = clsGridEngine::NormaliseDateText(QString::fromLatin1(c.typed));
@@ -27,9 +29,10 @@ TEST(DateGrammar, Table) {
 
 TEST_F(GridFixture, DateIsWrittenNormalisedAndReportedAfterTheWrite) {
     QString seenOnDisk;
-    QObject::connect(engine.get(), &clsGridEngine::GridValueChanged, [&](const QString&, const QString&, const QString& v) {
-        seenOnDisk = Disk("I", "settlement-date") + "|" + v;
-    });
+    QObject::connect(engine.get(), &clsGridEngine::GridValueChanged,
+                     [&](const QString&, const QString&, const QString& v) {
+                         seenOnDisk = Disk("I", "settlement-date") + "|" + v;
+                     });
     Type("I_settlement-date", "060125");
     EXPECT_EQ(Disk("I", "settlement-date"), "06/01/2025");
     EXPECT_EQ(seenOnDisk, "06/01/2025|06/01/2025");
@@ -98,7 +101,8 @@ TEST_F(GridFixture, SeriesTable) {
         const QString before = Disk(c.element, c.attribute);
         gridtest::ValueEvents spy(engine.get());
         Type(c.key, QString::fromLatin1(c.typed));
-        const QString expected = QString::fromLatin1(c.onDisk) == "<none>" ? before : QString::fromLatin1(c.onDisk);
+        const QString expected =
+            QString::fromLatin1(c.onDisk) == "<none>" ? before : QString::fromLatin1(c.onDisk);
         EXPECT_EQ(Disk(c.element, c.attribute), expected) << c.key;
         EXPECT_EQ(spy.count(), c.events) << c.key;
     }
@@ -162,7 +166,8 @@ TEST_F(GridFixture, ComparisonEntries) {
     EXPECT_EQ(Disk("GFE1206", "amountGFE"), "$1,234.50");
     Type("GFE31103_amountGFE", "300");
     EXPECT_EQ(Disk("GFE1103", "amountGFE"), "300");
-    for (int n = 204; n <= 209; ++n) doc.SetNodeValue(QString("line%1").arg(n), "description", "taken", true);
+    for (int n = 204; n <= 209; ++n)
+        doc.SetNodeValue(QString("line%1").arg(n), "description", "taken", true);
     testsupport::ScriptedPrompts prompts;
     prompts.answerMessage(platform::vbOK);
     Type("GFE801_cureline", "25");

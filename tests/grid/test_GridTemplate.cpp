@@ -23,8 +23,7 @@ TEST(GridTemplate, ColumnLineForms) {
 }
 
 TEST(GridTemplate, RowsAreCutAndPaddedToTheColumns) {
-    const GridTemplateData d =
-        ParseGridTemplate("10,10,10\r\na,b,c,d\r\n\r\nx\r\n2_,,,3_", 1000);
+    const GridTemplateData d = ParseGridTemplate("10,10,10\r\na,b,c,d\r\n\r\nx\r\n2_,,,3_", 1000);
     ASSERT_EQ(d.rows.size(), 4);
     EXPECT_EQ(d.rows[0], (QStringList{"a", "b", "c"})); // the extra cell is dropped
     EXPECT_EQ(d.rows[1], (QStringList{"", "", ""}));    // an empty line is an empty row
@@ -34,7 +33,8 @@ TEST(GridTemplate, RowsAreCutAndPaddedToTheColumns) {
 
 TEST(GridTemplate, ModelTrimsSpansAndBindsByKey) {
     const GridTemplateData d = ParseGridTemplate(
-        "10,10,10,10,10\r\n 801_rate ,,D_lname1 ,x_Lender:,\r\n401.,105,y_B_file-number,w_303_description,", 1000);
+        "10,10,10,10,10\r\n 801_rate ,,D_lname1 ,x_Lender:,\r\n401.,105,y_B_file-number,w_303_description,",
+        1000);
     clsFlexGrid flex;
     flex.SetCols(5);
     for (const QStringList& r : d.rows)

@@ -48,9 +48,8 @@ void tst_DiravoGrid::typeTabWritesAndRefreshes() {
     grid.ResetCellTabIndexes(QStringLiteral(RZ_SOURCE_DIR "/data/hud_tabs.txt"));
     grid.setXDB(&doc);
     QStringList events;
-    connect(&grid, &DiravoGrid::GridValueChanged, [&](const QString& n, const QString& a, const QString& v) {
-        events << n + u'_' + a + u'=' + v;
-    });
+    connect(&grid, &DiravoGrid::GridValueChanged,
+            [&](const QString& n, const QString& a, const QString& v) { events << n + u'_' + a + u'=' + v; });
 
     grid.SetGridFocusStay(QStringLiteral("line1101_buyer-amount"));
     clsGridEngine& e = grid.Engine();
@@ -72,7 +71,11 @@ void tst_DiravoGrid::typeTabWritesAndRefreshes() {
     // A change the document makes elsewhere reaches its cell.
     doc.SetNodeValue(QStringLiteral("line1102"), QStringLiteral("buyer-amount"), QStringLiteral("75"), true);
     clsCell* other = e.Model()->Cell(QStringLiteral("line1102_buyer-amount"));
-    QVERIFY(grid.flxGrid->model()->index(other->Row, other->col).data().toString().contains(QStringLiteral("75")));
+    QVERIFY(grid.flxGrid->model()
+                ->index(other->Row, other->col)
+                .data()
+                .toString()
+                .contains(QStringLiteral("75")));
 }
 
 QTEST_MAIN(tst_DiravoGrid)
