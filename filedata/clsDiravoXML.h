@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 // A string-keyed dictionary that keeps its insertion order (attribute order for GetNodeHash).
@@ -175,6 +176,97 @@ protected:
     void UpdateVestingText(const QString& nodeName);
     void SetLoanTypeFlags(const QString& AttributeName, const QString& Value);
     void RaiseAlert(const QString& message, int AlertType);
+
+    // Statement arithmetic: totals, paired lines, commissions, reserves, policy amounts, transfer taxes
+    // Amounts are read in their display form (read with create unless said otherwise), parsed
+    // through the shared cleaning and conversion, and written as plain numbers or the empty
+    // text. Writes go through SetNodeValue, so each one runs its own nested recalculation.
+public:
+    // Block totals of the 1200 and 1300 sections into GFE1201, GFE21301 (bucket 2) and
+    // GFE1301 (bucket 3). Each saves, also when nothing was written.
+    void ReTotal12GFE();
+    void ReTotal12HUD();
+    void ReTotal13GFE(int bucketnum);
+    void ReTotal13HUD(int bucketnum);
+
+    // Section 700 commission split after a committed 700-series value (already stored).
+    void Update700Amounts(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    // Default party of a POC amount: "Buyer" for a positive amount on a line without one.
+    void UpdatePOCAmounts(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    // line700 commission from the price, line801 origination from the loan amount.
+    void UpdateBasedOnRate(const QString& nodeName, double Rate);
+    void Update1001POCAmount(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    // Reserve lines 1002 to 1007; may ask the line-total question (AskLineTotalChange).
+    void UpdateBasedOnRateAmount(const QString& nodeName, const QString& AttributeName, const QString& Value,
+                                 bool blnGetBasis = false);
+    // Monthly amount of line 1002 or 1003 from the premium of line 903 or 902. Saves.
+    void GetMnthAmt(const QString& nodeName);
+    void UpdateNoCapAmount(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    // line1301 = lines 1302 to 1310 plus line 1311 or its addendum lines. Saves.
+    void UpdateNoCapAmount2();
+
+    // Loan amount and sales price typed in one place reach every other place; only when
+    // GridCell names the changed field. Always clears the Schedule B flags and saves.
+    void UpdateLoanPolAmount(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    void UpdateOwnersPolAmount(const QString& nodeName, const QString& AttributeName, const QString& Value);
+
+    // Transfer taxes of lines 1204 and 1205 gathered on line 1203 and GFE1203. No save.
+    void Update1203();
+    // Recording charges of line 1202 and the further 1200 lines into line 1201, GFE1201 and
+    // the GFE1202 columns. An empty nodeName means line1202.
+    void UpdateTransferCharges2(const QString& nodeName = QString(),
+                                const QString& AttributeName = QString());
+
+protected:
+    // Section totals (120, 220, 420, 520), their copies (301, 302, 601, 602), the cash lines
+    // 303 and 603 with their direction, and the paid-by split of the lines above 600.
+    void UpdateCashAtSettlement(const QString& nodeName, double amount);
+    void UpdateCommissionPaid();
+    void UpdateOriginationCure();
+    // Total of attribute over the existing items of one fee series (800, 900, 1200, 1300).
+    double TotalSeriesFields(int series, const QString& prefix, const QString& attribute, bool with803to807,
+                             bool rolledUpOnly);
+    // True when the total line of the series (812, 905, 1210, 1311) stands for the section's
+    // addendum lines: its description contains "Total of Addendum" (exact case).
+    bool IsAddendumTotal(int series);
+
+    // Mirrors a committed value of a paired summary line (102, 106-112, 210-219 and partners).
+    void CrossUpdateLine(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    // Hands a line's amount to SplitPaidBy (not for lines 1102, 1204, 1205).
+    void SplitLineAmount(const QString& nodeName);
+
+    // Premium of Z and the premium lines follow each other: Z loan-premium-amount and
+    // line1104 include-amount, Z sales-premium-amount and line1103 buyer-amount.
+    void UpdatePremiumLine(const QString& nodeName, const QString& AttributeName, const QString& Value);
+    // Divides Amount between buyer-amount and seller-amount by paid-by; an empty or
+    // non-numeric Amount empties both columns.
+    void SplitPaidBy(const QString& nodeName, const QString& Amount);
+    // Interest of line 901: daily amount times days. Writes the whole interest (empty when
+    // none can be computed), the day texts and the GFE901 mirror; saves.
+    void ProrateInterestLine(const QString& nodeName);
+    // The buyer's share of the interest line: interest - POC - seller share, always from the
+    // interest computed afresh from the line's dates and daily amount, so running it again
+    // never lowers the line. poc / seller replace the stored amounts when given (the value
+    // just written). Writes nothing when no interest can be computed. The recalculation calls
+    // it after ProrateInterestLine wherever the buyer share of line 901 is due.
+    void UpdateInterestBuyerShare(const QString& nodeName, std::optional<double> poc = std::nullopt,
+                                  std::optional<double> seller = std::nullopt);
+    void UpdateGFE901();
+    // line1400 seller total (same ranges and addendum rule as the buyer column); on line1400
+    // itself: its total copied to line 502.
+    void UpdateSellerCharges(const QString& nodeName, const QString& Value);
+
+    void UpdateRecordingLine(const QString& nodeName, const QString& AttributeName);
+    void SetGFE1202Column(const QString& kind);
+    void AddLine1202Share(const QString& kind, double& BuyerTotal, double& SellerTotal);
+
+private:
+    // Interest of a daily-interest line, nullopt when none can be computed; days gets the
+    // day count whenever both dates and the daily amount are usable.
+    std::optional<double> InterestOf(const QString& nodeName, qint64* days = nullptr);
+    void WriteReserveTotal(double poc);
+    void SplitCommissionLine703(double total, double poc, double buyer);
+    // End of statement arithmetic
 
 private:
     pugi::xml_node FindElement(const QString& name) const;

@@ -81,7 +81,7 @@ void clsCell::Init(clsFlexGrid* objFlexGrid, clsCellProps& udtCellProps) {
         auto bound = [&](bool canUpdateFirst) {
             CanUpdate = canUpdateFirst;
             m_value = rest;
-            Bind();
+            Bind(true);
             display = text();
         };
         if (pre == QLatin1String("h_")) {
@@ -145,7 +145,7 @@ void clsCell::Init(clsFlexGrid* objFlexGrid, clsCellProps& udtCellProps) {
             fc.alignment = 7;
         } else {
             CanUpdate = false;
-            Bind();
+            Bind(false);
             display = text();
         }
         if (m_value.trimmed() == QLatin1String("code_")) fc.fontName = QStringLiteral("Tiresias Infofont Z");
@@ -165,9 +165,9 @@ void clsCell::Init(clsFlexGrid* objFlexGrid, clsCellProps& udtCellProps) {
     m_initialised = true;
 }
 
-void clsCell::Bind() {
+void clsCell::Bind(bool readOnly) {
     FlexCell& fc = m_grid->At(Row, col);
-    if (fc.backColor == glngColorDisabled) {
+    if (readOnly) {
         TabStop = false;
         if (CanUpdate) fc.backColor = glngColorBackground;
     } else {

@@ -43,7 +43,9 @@ public:
     static bool DoubleTailRow(int row);
 
 private:
-    void Bind();
+    // readOnly comes from the style prefix: a user's colour choice must not make fields editable
+    // or read-only.
+    void Bind(bool readOnly);
 
     QString m_value;
     QVector<int16_t> m_cols;

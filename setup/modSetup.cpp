@@ -149,3 +149,4 @@ QString SetupEnvironment::sharedIniPath() const {
 }
 
 } // namespace setup
+

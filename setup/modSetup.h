@@ -2,6 +2,7 @@
 // Settings access of the setup program and the place of everything it installs. The workstation
 // program's copy of the configuration form uses the same environment with its own registry and
 // settings-file procedures.
+#include "app/modFileNames.h"
 #include <QDate>
 #include <QString>
 
@@ -12,12 +13,14 @@ namespace setup {
 // Folder and file names of the install directory and the data tree, spelled once.
 inline constexpr auto kServerFolder = "RZServer";     // setup program and data root
 inline constexpr auto kClientFolder = "RZClient";     // workstation program
-inline constexpr auto kTemplatesFolder = "Templates"; // beside the workstation program
-inline constexpr auto kSharedIniName = "Rozuzoro.ini";
-inline constexpr auto kDataFolder = "Data";
-inline constexpr auto kDocumentsFolder = "Documents";
-inline constexpr auto kTempFolder = "Temp";
+// Single names come from the programs' one list; the setup program adds the paths it makes.
+inline constexpr auto kTemplatesFolder = rzname::kTemplatesFolder; // beside the workstation program
+inline constexpr auto kSharedIniName = rzname::kSharedIni;
+inline constexpr auto kDataFolder = rzname::kDataFolder;
+inline constexpr auto kDocumentsFolder = rzname::kDocumentsFolder;
+inline constexpr auto kTempFolder = rzname::kWorkTempFolder;
 inline constexpr auto kTempTmpFolder = "Temp/tmp";
+// Paths below the data location, in the spellings of rzname (Data, Files, Resources, Active, ...).
 inline constexpr auto kFilesFolder = "Data/Files";
 inline constexpr auto kResourcesFolder = "Data/Resources";
 inline constexpr auto kActiveFolder = "Data/Files/Active";
@@ -25,7 +28,7 @@ inline constexpr auto kArchivedFolder = "Data/Files/Archived";
 inline constexpr auto kDeletedFolder = "Data/Files/Deleted";
 inline constexpr auto kToolsFolder = "tools"; // restore scripts of the latest backup
 inline constexpr auto kSavedDataStem = "SavedData";
-inline constexpr auto kBlankFileName = "hud.xml"; // the blank closing file in Templates
+inline constexpr auto kBlankFileName = rzname::kBlankFile; // the blank closing file in Templates
 
 inline constexpr auto kServerTitle = "Rozuzoro Server";
 inline constexpr auto kServerCaption = "Rozuzoro Server";

@@ -1,10 +1,8 @@
-#include <QApplication>
+#include "Rozuzoro5App.h"
 
-#include "platform/Prompts.h"
+#include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Rozuzoro5"));
-    platform::SetAppTitle(QStringLiteral("Rozuzoro"));
-    return 0;
+    return RunRozuzoro5(app);
 }

@@ -4,6 +4,7 @@
 #include "clsDiravoXML.h"
 #include "clsGridEngine.h"
 #include "modGlobals.h"
+#include "modGridGlobals.h"
 
 #include "ScriptedPrompts.h"
 #include "TempTree.h"
@@ -20,6 +21,13 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 namespace gridtest {
+
+// The interface colours as a fresh installation has them.
+inline void UseDefaultColours() {
+#if __has_include("modColors.h")
+    ResetInterfaceColors();
+#endif
+}
 
 inline QByteArray ShippedFile(const char* name) {
     QFile f(QStringLiteral(RZ_SOURCE_DIR "/data/") + QString::fromLatin1(name));
@@ -59,6 +67,7 @@ struct ValueEvents {
 class GridFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        UseDefaultColours();
         path = tree.write(QStringLiteral("file1.xml"), ShippedFile("hud.xml"));
         ASSERT_TRUE(doc.xmlfile(path));
         engine = std::make_unique<clsGridEngine>();

@@ -24,6 +24,8 @@ struct One {
 } // namespace
 
 TEST(CellModel, CellTextTable) {
+    gridtest::UseDefaultColours();
+    ASSERT_NE(glngColorDisabled, glngColorEditable);
     struct Case {
         const char* text;
         bool bound, tabStop, action, bold;
@@ -67,6 +69,11 @@ TEST(CellModel, CellTextTable) {
             EXPECT_EQ(fc.text.trimmed(), QString::fromLatin1(c.shown));
         }
     }
+    // Read-only by the prefix, whatever colours the user chose.
+    glngColorEditable = glngColorDisabled;
+    One same(QStringLiteral("801_rate"));
+    EXPECT_TRUE(same.cell()->TabStop);
+    gridtest::UseDefaultColours();
     One w(QStringLiteral("w_303_description"));
     EXPECT_EQ(w.cell()->LineNo, QStringLiteral("line303"));
     EXPECT_EQ(w.cell()->hashKey, QStringLiteral("line303_description"));

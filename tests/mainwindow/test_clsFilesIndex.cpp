@@ -1,0 +1,342 @@
+#include "Fixtures.h"
+#include "clsFilesIndex.h"
+#include "clsHudFile.h"
+#include "clsIndexLock.h"
+#include "modDataNames.h"
+#include "modIndexDates.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using fixtures::Hud;
+using testsupport::TempTree;
+
+namespace {
+
+QString A(const pugi::xml_node& n, const char* name) {
+    return QString::fromUtf8(n.attribute(name).value());
+}
+
+clsIndexLock::Options FastLock() {
+    clsIndexLock::Options o;
+    o.waitMs = 60;
+    o.retryMs = 5;
+    return o;
+}
+
+struct IndexTree {
+    TempTree t;
+    clsFilesIndex index{fixtures::DataPath(t), QStringLiteral("WS1")};
+    IndexTree() {
+        QDir().mkpath(t.path("Data/Files/Active"));
+        index.SetLockOptions(FastLock());
+    }
+    void writeIndex(const QByteArray& text) const { t.write("Data/Files/index.xml", text); }
+    QByteArray indexBytes() const { return t.read("Data/Files/index.xml"); }
+    pugi::xml_node entry(pugi::xml_document& doc, const QString& number) const {
+        EXPECT_TRUE(bool(index.Load(doc)));
+        return clsFilesIndex::FindEntry(doc, number);
+    }
+};
+
+} // namespace
+
+TEST(FileNumberFromName, TakesTheTextBetweenFileAndXml) {
+    const struct {
+        const char* name;
+        const char* number;
+    } cases[] = {{"file2010-0042.xml", "2010-0042"},
+                 {"File77.XML", "77"},
+                 {"notes.txt", ""},
+                 {"profile12.xml", "12"},
+                 {"file.xml", ""},
+                 {"fileA.xml.xml", "A.xml"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FileNumberFromName(c.name), QString(c.number)) << c.name;
+}
+
+TEST(clsHudFile, SummariesFollowTheFileAndStartEmptyForEachLoad) {
+    TempTree t;
+    Hud full;
+    full.status = "Closed";
+    full.fname1 = "John", full.lname1 = "Smith", full.fname2 = "Mary", full.lname2 = "Smith";
+    full.sfname1 = "Ann", full.slname1 = "Lee";
+    full.address = "1 Main St", full.city = "Boston", full.state = "MA", full.zip = "02110";
+    full.loanPol = "L-1", full.ownerPol = "O-1", full.settlementDate = "3/7/2024";
+    Hud blank;
+    blank.fname2 = "Mary"; // no second last name: not listed
+    const QString p1 = t.write("a.xml", fixtures::HudXml(full));
+    const QString p2 = t.write("b.xml", fixtures::HudXml(blank));
+    const QString p3 = t.write("c.xml", "<hud><B order-status='Closed'");
+
+    clsHudFile r;
+    EXPECT_TRUE(r.LoadHudFile(p1));
+    EXPECT_EQ(r.Buyers(), "John Smith, Mary Smith");
+    EXPECT_EQ(r.Sellers(), "Ann Lee");
+    EXPECT_EQ(r.PropertySummary(), "1 Main St, Boston, MA. 02110");
+    EXPECT_EQ(r.OrderStatus(), "Closed");
+    EXPECT_EQ(r.LoanPolNum(), "L-1");
+    EXPECT_EQ(r.OwnerPolNum(), "O-1");
+    EXPECT_EQ(r.ClosingDate(), "3/7/2024");
+
+    EXPECT_TRUE(r.LoadHudFile(p2));
+    EXPECT_EQ(r.Buyers(), " ");
+    EXPECT_EQ(r.PropertySummary(), ", , . ");
+    EXPECT_EQ(r.OrderStatus(), "Open") << "the status of the file read before must not carry over";
+    EXPECT_EQ(r.LoanPolNum(), "");
+
+    EXPECT_FALSE(r.LoadHudFile(p3));
+    EXPECT_EQ(r.OrderStatus(), "Open");
+    EXPECT_EQ(r.Buyers(), "");
+}
+
+TEST(RebuildFilesIndex, EntriesFromAFixtureTree) {
+    IndexTree x;
+    Hud a;
+    a.status = "Closed";
+    a.fname1 = "Zoë", a.lname1 = "O'Neil & Sons", a.sfname1 = "\"Big\"", a.slname1 = "<Co>";
+    a.address = "12 Rue Élysée", a.city = "Montréal", a.state = "QC", a.zip = "H2X";
+    a.loanPol = "LP1", a.ownerPol = "OP1", a.settlementDate = "3/7/2024";
+    fixtures::WriteHud(x.t, "Active", "2010-0042", a);
+    Hud b;
+    b.settlementDate = "13/45/2010";
+    x.t.write("Data/Files/Main Office/File77.XML", fixtures::HudXml(b));
+    x.t.write("Data/Files/Active/fileBAD.xml", "<hud><B order-status='Closed'"); // damaged
+    x.t.write("Data/Files/Active/notes.txt", "not a closing file");
+    x.t.write("Data/Files/Active/index.xml.lock", "WS9\n2024-01-01T00:00:00Z\n");
+    x.t.write("Data/Files/Active/Sub/file999.xml", fixtures::HudXml(b)); // deeper: not visited
+    x.t.write("Data/Files/stray5.xml", fixtures::HudXml(b));             // not in a file folder
+
+    ASSERT_TRUE(bool(x.index.Rebuild()));
+
+    const QByteArray bytes = x.indexBytes();
+    EXPECT_TRUE(
+        bytes.startsWith("<files>\r\n<file number='2010-0042' folder='active' in_use='' read_only='0' "
+                         "status='Closed' buyers='Zoë O&apos;Neil &amp; Sons' sellers='&quot;Big&quot; "
+                         "&lt;Co&gt;' property_info='12 Rue Élysée, Montréal, QC. H2X' loan_pol='LP1' "
+                         "owner_pol='OP1' closing='3/7/2024' modified='"))
+        << bytes.left(400).toStdString();
+    EXPECT_TRUE(bytes.endsWith("/>\r\n</files>\r\n"));
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(bool(x.index.Load(doc)));
+    QStringList numbers;
+    for (pugi::xml_node n = doc.document_element().child("file"); n; n = n.next_sibling("file"))
+        numbers << A(n, "number") + "@" + A(n, "folder");
+    EXPECT_EQ(numbers, QStringList({"2010-0042@active", "BAD@active", "77@main office"}));
+
+    pugi::xml_node e = clsFilesIndex::FindEntry(doc, "2010-0042");
+    EXPECT_EQ(A(e, "buyers"), "Zoë O'Neil & Sons");
+    EXPECT_EQ(A(e, "sellers"), "\"Big\" <Co>");
+    const std::optional<QDateTime> modified = ParseIndexDateTime(A(e, "modified"));
+    ASSERT_TRUE(modified.has_value());
+    const QDateTime onDisk = QFileInfo(x.t.path("Data/Files/Active/file2010-0042.xml")).lastModified();
+    EXPECT_LE(std::abs(modified->secsTo(onDisk)), 1);
+
+    pugi::xml_node bad = clsFilesIndex::FindEntry(doc, "BAD");
+    EXPECT_EQ(A(bad, "status"), "Open");
+    EXPECT_EQ(A(bad, "buyers"), "");
+    EXPECT_EQ(A(clsFilesIndex::FindEntry(doc, "77"), "closing"), "") << "13/45/2010 is no date";
+
+    // A write through the document keeps the accents and the escapes.
+    ASSERT_TRUE(bool(x.index.SetStatus("2010-0042", "Open")));
+    pugi::xml_document again;
+    e = x.entry(again, "2010-0042");
+    EXPECT_EQ(A(e, "buyers"), "Zoë O'Neil & Sons");
+    EXPECT_EQ(A(e, "property_info"), "12 Rue Élysée, Montréal, QC. H2X");
+    EXPECT_EQ(A(e, "status"), "Open");
+}
+
+TEST(RebuildFilesIndex, KeepsTheMarksOfFilesThatStillExistUnlessReleasingAll) {
+    IndexTree x;
+    fixtures::WriteHud(x.t, "Active", "1", Hud());
+    fixtures::WriteHud(x.t, "Active", "2", Hud());
+    fixtures::WriteHud(x.t, "Closed", "3", Hud());
+    ASSERT_TRUE(bool(x.index.Rebuild()));
+    clsFilesIndex other(fixtures::DataPath(x.t), "WS2");
+    other.SetLockOptions(FastLock());
+    ASSERT_EQ(x.index.MarkInUse("1").outcome, clsFilesIndex::MarkOutcome::Marked);
+    ASSERT_EQ(other.MarkInUse("3").outcome, clsFilesIndex::MarkOutcome::Marked);
+    ASSERT_TRUE(QFile::remove(x.t.path("Data/Files/Active/file2.xml")));
+
+    ASSERT_TRUE(bool(x.index.Rebuild()));
+    pugi::xml_document doc;
+    EXPECT_EQ(A(x.entry(doc, "1"), "in_use"), "WS1");
+    EXPECT_EQ(A(clsFilesIndex::FindEntry(doc, "3"), "in_use"), "WS2");
+    EXPECT_FALSE(clsFilesIndex::FindEntry(doc, "2")) << "the entry of a removed file goes";
+
+    ASSERT_TRUE(bool(x.index.Rebuild(clsFilesIndex::Marks::Clear)));
+    pugi::xml_document cleared;
+    EXPECT_EQ(A(x.entry(cleared, "1"), "in_use"), "");
+    EXPECT_EQ(A(clsFilesIndex::FindEntry(cleared, "3"), "in_use"), "");
+    EXPECT_FALSE(QFileInfo::exists(x.index.LockPath())) << "the lock is removed after the write";
+}
+
+TEST(RebuildFilesIndex, WithoutTheFilesFolderReportsAndWritesNothing) {
+    TempTree t;
+    clsFilesIndex index(fixtures::DataPath(t), "WS1");
+    const IndexResult r = index.Rebuild();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains("Files")) << r.message.toStdString();
+}
+
+TEST(FilesIndexLookups, NumbersWithQuotesFindTheirOwnEntry) {
+    IndexTree x;
+    x.writeIndex("<files>\r\n"
+                 "<file number='O&apos;Neil' folder='active' in_use=''/>\r\n"
+                 "<file number='say &quot;hi&quot;' folder='active' in_use=''/>\r\n"
+                 "<file number='both&apos;&quot;' folder='active' in_use=''/>\r\n"
+                 "<file number='O&apos;Neil' folder='closed' in_use=''/>\r\n"
+                 "</files>\r\n");
+    const char* numbers[] = {"O'Neil", "say \"hi\"", "both'\""};
+    for (const char* n : numbers) {
+        EXPECT_EQ(x.index.MarkInUse(n).outcome, clsFilesIndex::MarkOutcome::Marked) << n;
+    }
+    pugi::xml_document doc;
+    ASSERT_TRUE(bool(x.index.Load(doc)));
+    int marked = 0;
+    for (pugi::xml_node n = doc.document_element().child("file"); n; n = n.next_sibling("file"))
+        marked += A(n, "in_use") == "WS1";
+    EXPECT_EQ(marked, 3);
+    EXPECT_EQ(A(clsFilesIndex::FindEntry(doc, "O'Neil"), "folder"), "active") << "the first entry in order";
+    EXPECT_EQ(A(doc.document_element().last_child().previous_sibling(), "in_use"), "")
+        << "the second O'Neil is not touched";
+    EXPECT_EQ(x.index.MarkInUse("O'Neil").outcome, clsFilesIndex::MarkOutcome::InUse);
+    EXPECT_EQ(x.index.MarkInUse("O").outcome, clsFilesIndex::MarkOutcome::NotFound);
+}
+
+TEST(FilesIndexChanges, TwoWorkstationsMarkingTheSameFileOnlyOneWins) {
+    IndexTree x;
+    x.writeIndex("<files>\r\n<file number='1001' folder='active' in_use=''/>\r\n</files>\r\n");
+    clsIndexLock::Options o;
+    o.retryMs = 1;
+    for (int round = 0; round < 10; ++round) {
+        clsFilesIndex ws1(fixtures::DataPath(x.t), "WS1"), ws2(fixtures::DataPath(x.t), "WS2");
+        ws1.SetLockOptions(o);
+        ws2.SetLockOptions(o);
+        std::atomic<bool> go{false};
+        clsFilesIndex::MarkResult r1, r2;
+        std::thread t1([&] {
+            while (!go) {
+            }
+            r1 = ws1.MarkInUse("1001");
+        });
+        std::thread t2([&] {
+            while (!go) {
+            }
+            r2 = ws2.MarkInUse("1001");
+        });
+        go = true;
+        t1.join();
+        t2.join();
+        const bool firstWon = r1.outcome == clsFilesIndex::MarkOutcome::Marked;
+        const auto& winner = firstWon ? r1 : r2;
+        const auto& loser = firstWon ? r2 : r1;
+        ASSERT_EQ(winner.outcome, clsFilesIndex::MarkOutcome::Marked) << "round " << round;
+        ASSERT_EQ(loser.outcome, clsFilesIndex::MarkOutcome::InUse) << "round " << round;
+        EXPECT_EQ(loser.holder, firstWon ? "WS1" : "WS2");
+        pugi::xml_document doc;
+        EXPECT_EQ(A(x.entry(doc, "1001"), "in_use"), firstWon ? "WS1" : "WS2");
+        // Only the holder's release clears the mark.
+        (firstWon ? ws2 : ws1).Release("1001", true);
+        pugi::xml_document still;
+        EXPECT_EQ(A(x.entry(still, "1001"), "in_use"), firstWon ? "WS1" : "WS2");
+        ASSERT_TRUE(bool((firstWon ? ws1 : ws2).Release("1001", true)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(x.index.LockPath()));
+}
+
+TEST(FilesIndexChanges, AFreshLockOfAnotherWorkstationBlocksAndAStaleOneIsTakenOver) {
+    IndexTree x;
+    const QByteArray original = "<files>\r\n<file number='7' folder='active' in_use=''/>\r\n</files>\r\n";
+    x.writeIndex(original);
+    x.t.write("Data/Files/index.xml.lock", clsIndexLock::LockText("WS9", QDateTime::currentDateTimeUtc()));
+    const clsFilesIndex::MarkResult blocked = x.index.MarkInUse("7");
+    EXPECT_EQ(blocked.outcome, clsFilesIndex::MarkOutcome::Failed);
+    EXPECT_TRUE(blocked.message.contains("WS9")) << blocked.message.toStdString();
+    EXPECT_EQ(x.indexBytes(), original);
+    EXPECT_TRUE(QFileInfo::exists(x.index.LockPath())) << "another workstation's lock stays";
+
+    x.t.write("Data/Files/index.xml.lock",
+              clsIndexLock::LockText("WS9", QDateTime::currentDateTimeUtc().addSecs(-3600)));
+    EXPECT_EQ(x.index.MarkInUse("7").outcome, clsFilesIndex::MarkOutcome::Marked);
+    EXPECT_FALSE(QFileInfo::exists(x.index.LockPath()));
+}
+
+TEST(FilesIndexChanges, ABrokenIndexIsReportedAndNeverOverwritten) {
+    IndexTree x;
+    const QByteArray broken = "<files>\r\n<file number='7' folder='active' in_use=''\r\n";
+    x.writeIndex(broken);
+    fixtures::WriteHud(x.t, "Active", "7", Hud());
+    const clsFilesIndex::MarkResult m = x.index.MarkInUse("7");
+    EXPECT_EQ(m.outcome, clsFilesIndex::MarkOutcome::Failed);
+    EXPECT_TRUE(m.message.contains("index.xml")) << m.message.toStdString();
+    EXPECT_FALSE(x.index.AddFileToIndex("8", "Active").ok);
+    EXPECT_FALSE(x.index.Release("7", false).ok);
+    EXPECT_FALSE(x.index.SetStatus("7", "Closed").ok);
+    EXPECT_FALSE(x.index.RemoveEntry("7").ok);
+    EXPECT_EQ(x.indexBytes(), broken);
+    EXPECT_FALSE(QFileInfo::exists(x.index.LockPath()));
+
+    // The rebuild is the repair.
+    ASSERT_TRUE(bool(x.index.Rebuild()));
+    pugi::xml_document doc;
+    EXPECT_TRUE(bool(x.entry(doc, "7")));
+}
+
+TEST(FilesIndexChanges, AddMoveAndRemoveKeepOneEntryALine) {
+    IndexTree x;
+    x.writeIndex("<files>\r\n</files>\r\n");
+    ASSERT_TRUE(bool(x.index.AddFileToIndex("1", "Main Office")));
+    ASSERT_TRUE(bool(x.index.AddFileToIndex("2", "Active")));
+    QList<QByteArray> lines = x.indexBytes().split('\n');
+    ASSERT_EQ(lines.size(), 5) << x.indexBytes().toStdString();
+    EXPECT_TRUE(
+        lines[1].startsWith("<file number=\"1\" folder=\"main office\" in_use=\"WS1\" read_only=\"0\" "
+                            "status=\"Open\" buyers=\"\""))
+        << lines[1].toStdString();
+    pugi::xml_document doc;
+    EXPECT_TRUE(ParseIndexDateTime(A(x.entry(doc, "2"), "modified")).has_value());
+
+    ASSERT_TRUE(bool(x.index.SetFolder("1", "Closed")));
+    ASSERT_TRUE(bool(x.index.RemoveEntry("2")));
+    EXPECT_FALSE(x.index.SetFolder("2", "Closed").ok) << "no entry to move";
+    lines = x.indexBytes().split('\n');
+    ASSERT_EQ(lines.size(), 4) << x.indexBytes().toStdString();
+    pugi::xml_document after;
+    EXPECT_EQ(A(x.entry(after, "1"), "folder"), "closed");
+}
+
+TEST(FilesIndexChanges, TheEditorsUpdateRewritesTheSummariesAndClearsTheMark) {
+    IndexTree x;
+    Hud h;
+    h.fname1 = "A", h.lname1 = "B", h.status = "Cancelled", h.settlementDate = "02/29/2024";
+    const QString path = fixtures::WriteHud(x.t, "Active", "5", h);
+    x.writeIndex("<files>\r\n<file number='5' folder='active' in_use='WS1' read_only='0' status='Open'/>\r\n"
+                 "</files>\r\n");
+    ASSERT_TRUE(bool(x.index.UpdateEntryFromFile("5", path, true)));
+    pugi::xml_document doc;
+    pugi::xml_node e = x.entry(doc, "5");
+    EXPECT_EQ(A(e, "buyers"), "A B");
+    EXPECT_EQ(A(e, "status"), "Cancelled");
+    EXPECT_EQ(A(e, "closing"), "2/29/2024");
+    EXPECT_EQ(A(e, "in_use"), "");
+    EXPECT_EQ(A(e, "folder"), "active");
+}
+
+TEST(IndexDates, TextFormsReadBack) {
+    const QDateTime t(QDate(2024, 1, 5), QTime(15, 4, 5));
+    EXPECT_EQ(IndexDateTimeText(t), "1/5/2024 3:04:05 PM");
+    EXPECT_EQ(IndexDateTimeText(QDateTime(QDate(2024, 12, 25), QTime(0, 0, 9))), "12/25/2024 12:00:09 AM");
+    EXPECT_EQ(ParseIndexDateTime("1/5/2024 3:04:05 PM"), t);
+    EXPECT_EQ(ParseIndexDateTime("1/5/2024 12:30:00 AM"), QDateTime(QDate(2024, 1, 5), QTime(0, 30)));
+    EXPECT_EQ(ParseIndexDateTime("1/5/2024"), QDateTime(QDate(2024, 1, 5), QTime(0, 0)));
+    EXPECT_FALSE(ParseIndexDateTime("13/45/2010").has_value());
+    EXPECT_FALSE(ParseIndexDateTime("").has_value());
+    EXPECT_EQ(SortableDateText(t), "2024-01-05 15:04:05");
+}
