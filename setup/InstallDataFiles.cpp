@@ -21,6 +21,12 @@ constexpr ShippedFile kShipped[] = {
     {ShippedPlace::DataRoot, "Data/Resources/exceptions-autotext.xml", "exceptions-autotext.xml"},
     // Templates beside the workstation program.
     {ShippedPlace::ClientTemplates, "hud.xml", "hud.xml"}, // the blank closing file
+    {ShippedPlace::ClientTemplates, "hud.tpl", "hud.tpl"},
+    {ShippedPlace::ClientTemplates, "hud_tabs.txt", "hud_tabs.txt"},
+    {ShippedPlace::ClientTemplates, "hud1a_tabs.txt", "hud1a_tabs.txt"},
+    {ShippedPlace::ClientTemplates, "hud1986.tpl", "hud1986.tpl"},
+    {ShippedPlace::ClientTemplates, "order.tpl", "order.tpl"},
+    {ShippedPlace::ClientTemplates, "hudlines.txt", "hudlines.txt"},
 };
 
 constexpr const char* kTree[] = {kDataFolder,    kDocumentsFolder, kTempFolder,
