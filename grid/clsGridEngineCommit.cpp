@@ -158,7 +158,7 @@ bool clsGridEngine::RunGfeRules(clsCell& cell, const QString& T) {
     if (cannotIncrease && attr == QLatin1String("cureline")) {
         doc.GetNodeValue(el, QStringLiteral("cureline"), true, QString());
         gridroutines::chk200line(doc, el, T);
-        if (gblnCureLinePlaced) {
+        if (gblnCureLineSet) {
             write(CleanSignedAmount(T));
             doc.Save();
         } else {

@@ -185,7 +185,7 @@ template <class D> void chk200lineImpl(D& doc, const QString& nodeName, const QS
         doc.chk200line(nodeName, Value);
         return;
     } else {
-        gblnCureLinePlaced = false;
+        gblnCureLineSet = false;
         QString digits;
         for (QChar ch : nodeName)
             if (ch.isDigit()) digits += ch;
@@ -208,7 +208,7 @@ template <class D> void chk200lineImpl(D& doc, const QString& nodeName, const QS
                 doc.SetNodeValue(Line(own), QStringLiteral("description"), QString(), true);
                 doc.SetNodeValue(Line(own), QStringLiteral("progfill"), QStringLiteral("99"), true);
             }
-            gblnCureLinePlaced = true;
+            gblnCureLineSet = true;
             doc.Save();
             return;
         }
@@ -217,7 +217,7 @@ template <class D> void chk200lineImpl(D& doc, const QString& nodeName, const QS
         doc.SetNodeValue(Line(n), QStringLiteral("amount"), FormatNumber(amount, u"$#,##0.00"), true);
         doc.SetNodeValue(Line(n), QStringLiteral("description"), text, true);
         doc.SetNodeValue(Line(n), QStringLiteral("progfill"), QStringLiteral("1"), true);
-        gblnCureLinePlaced = true;
+        gblnCureLineSet = true;
         doc.Save();
     }
 }
@@ -325,3 +325,26 @@ void UpdateBasedOnRateAmount(clsDiravoXML& doc, const QString& nodeName, const Q
 }
 
 } // namespace gridroutines
+
+// The document has every routine now: the routing above must reach the real members, never the
+// least forms kept for documents without them.
+static_assert(requires(clsDiravoXML& d, int n, const QString& s) {
+    d.SetcboStateChanged(n, s);
+    d.SetcboToThruChanged(n, s);
+    d.Setcbo800Changed(n, s);
+    d.Setcbo900Changed(n, s);
+    d.Setcbo1100Changed(n, s);
+    d.Setcbo1100POCChanged(n, s);
+    d.Setcbo1200Changed(n, s);
+    d.Setcbo1300Changed(n, s);
+    d.Setcbo1200POCChanged(n, s);
+    d.Setcbo1300POCChanged(n, s);
+    d.UpdateGFE800();
+    d.UpdateGFE900();
+    d.ReTotal12GFE();
+    d.ReTotal13GFE(n);
+    d.updateGFEAmounts();
+    d.chk200line(s, s);
+    d.UpdateOwnersPolAmount(s, s, s);
+    d.Update1001POCAmount(s, s, s);
+});

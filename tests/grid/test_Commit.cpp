@@ -66,8 +66,8 @@ TEST_F(GridFixture, DecisionOrder) {
     Type("line1101_buyer-amount", "200");
     EXPECT_EQ(Disk("line1101", "buyer-amount"), "200");
     Type("line107_amount", "50");
-    Type("line107_anual-amount", "600");
     EXPECT_EQ(Disk("line107", "amount"), "50");
+    Type("line107_anual-amount", "600"); // the amount then follows the proration
     EXPECT_EQ(Disk("line107", "anual-amount"), "600");
     const QString rate = Disk("line801", "rate");
     Type("line801_rate", "1.5");
