@@ -37,6 +37,26 @@ protected:
     }
 };
 
+// A closing file in a temporary tree of its own, opened as the document class D.
+template <class D> struct DocOn {
+    testsupport::TempTree tree;
+    QString path;
+    D doc;
+    explicit DocOn(const QByteArray& content) {
+        path = tree.write("file1.xml", content);
+        EXPECT_TRUE(doc.xmlfile(path).ok);
+    }
+    // The stored text, not the display form.
+    QString raw(const QString& element, const QString& attribute) const {
+        for (const auto& [k, v] : doc.GetNodeHash(0, element))
+            if (k == attribute) return v;
+        return kMissingNode;
+    }
+    void put(const QString& element, const QString& attribute, const QString& value) {
+        doc.SetNodeValueNoEvent(element, attribute, value, true);
+    }
+};
+
 inline QByteArray BlankFile() {
     QFile f(QStringLiteral(RZ_SOURCE_DIR "/data/hud.xml"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -29,24 +29,7 @@ protected:
     }
 };
 
-struct Doc {
-    TempTree tree;
-    QString path;
-    ArithDoc doc;
-    explicit Doc(const QByteArray& content) {
-        path = tree.write("file1.xml", content);
-        EXPECT_TRUE(doc.xmlfile(path).ok);
-    }
-    // The stored text, not the display form.
-    QString raw(const QString& element, const QString& attribute) const {
-        for (const auto& [k, v] : doc.GetNodeHash(0, element))
-            if (k == attribute) return v;
-        return kMissingNode;
-    }
-    void put(const QString& element, const QString& attribute, const QString& value) {
-        doc.SetNodeValueNoEvent(element, attribute, value, true);
-    }
-};
+using Doc = DocOn<ArithDoc>;
 
 } // namespace
 
