@@ -1,3 +1,4 @@
+#include "app/modDialogs.h"
 #include "app/modGlobals.h"
 #include "app/modINIFile.h"
 #include "app/modMsgBox.h"
@@ -187,10 +188,7 @@ bool RenameHudTemplate(frmMain& frm) {
     return false;
 }
 
-void NotAvailableYet(const QString& what) {
-    platform::MsgBox(QStringLiteral("%1: this function is not available yet.").arg(what),
-                     platform::MsgButtons::OK, platform::MsgIcon::Information, platform::AppTitle());
-}
+void NotAvailableYet(const QString& what) { modDialogs::NotAvailableYet(what); }
 
 void SetWindowCaption(const QString& title, frmMain& frm) {
     frm.setWindowTitle(WindowCaptionFor(title));
