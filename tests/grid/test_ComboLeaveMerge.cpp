@@ -3,6 +3,8 @@
 #include "modFileInfo.h"
 #include "modGridGlobals.h"
 
+#include <map>
+
 using gridtest::GridFixture;
 
 namespace {
@@ -189,4 +191,47 @@ TEST_F(GridFixture, ActionCellAndMerge) {
     ASSERT_EQ(engine->Elements().size(), 2);
     EXPECT_EQ(engine->Elements()[1].second, "G_state|lstate");
     EXPECT_EQ(engine->States().size(), 56);
+}
+
+TEST_F(GridFixture, ShippedMergeElements) {
+    // The list the setup program installs in the resources folder: 79 elements, no declaration.
+    const QByteArray bytes = gridtest::ShippedFile("elements.xml");
+    ASSERT_TRUE(bytes.startsWith("<elements>"));
+    engine->LoadElements(gridtest::ShippedPath("elements.xml"));
+    const OrderedDictionary& e = engine->Elements();
+    ASSERT_EQ(e.size(), 79);
+    EXPECT_EQ(e.first().first, "FileNum");
+    EXPECT_EQ(e.last().first, "AllExceptions");
+    const std::map<QString, QString> telling = {
+        {"AgentFullAddress", "H_address+,+H_city+,+H_state+.+H_zip|"},
+        {"BuyerStateLong", "D_state|lstate"},
+        {"LoanPolAmount", "Z_loan-amount|$#,##0.00"},
+        {"ClosingDate", "I_settlement-date|m/d/yyyy"},
+        {"SurveyAff_YN", "Z_survey-affidavit|X"},
+        {"ClosingDateNotary", "I_settlement-date|Notary"},
+        {"BuyerDir", "line303_amount|"},
+        {"AllExceptions", "exceptions_+schedule-b-exceptions_|"},
+    };
+    int found = 0;
+    for (const auto& [name, spec] : e) {
+        const auto t = telling.find(name);
+        if (t == telling.end()) continue;
+        EXPECT_EQ(spec, t->second) << name.toStdString();
+        ++found;
+    }
+    EXPECT_EQ(found, int(telling.size()));
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_buffer(bytes.constData(), size_t(bytes.size())));
+    const pugi::xml_node root = d.document_element();
+    EXPECT_STREQ(root.child("AgentAddressBlock").attribute("ml").value(), "1");
+    EXPECT_STREQ(root.child("AgentCity").attribute("ml").value(), "1");
+    EXPECT_STREQ(root.child("LoanPolAmount").attribute("caption").value(), "Loan Policy  Amount");
+    EXPECT_STREQ(root.child("Buyer").attribute("caption").value(), "Buyer ");
+
+    // A shipped element evaluated against the file.
+    doc.SetNodeValue("H", "address", "1 Main St", true);
+    doc.SetNodeValue("H", "city", "Hartford", true);
+    doc.SetNodeValue("H", "state", "CT", true);
+    doc.SetNodeValue("H", "zip", "06101", true);
+    EXPECT_EQ(engine->GetFieldValue(e[3].second), "1 Main St, Hartford, CT 06101");
 }
