@@ -1,4 +1,4 @@
-220,400,420,300,400,200,300,305,420,400,500,500,500
+600,3150,1050,1020,1050,1200,1275,1200,1200,975,1155,1200,1200
 4_,h_A. Settlement Statement (HUD-1),,,,,,,,,,,
 1_U.S. Department of Housing and Urban Development,,,,,,,,,,,,
 h_B. Type of Loan,,,,,,,3_,,,,,
@@ -24,7 +24,7 @@ Address:,,H_pos-address,,,City:,H_pos-city,,State:,H_pos-state,Zip:,H_pos-zip,
 h_I. Settlement Date,,,,,,,3_,,,,,
 Settlement Date:,,I_settlement-date,,Disbursement Date:,,,I_disbursement-date,,,2_,,
 h_J. Summary of Borrowers Transactions,,,,,,,h_K. Summary of Sellers Transactions,,,,,
-1_100. Gross Amount Due From Borrower,,,,,,,1_400. Gross Amount Due To Seller,,,,,
+1_100. Gross Amount Due from Borrower,,,,,,,1_400. Gross Amount Due to Seller,,,,,
 101,Contract sales price,,,,101_amount,,401.,Contract sales price,,,,401_amount
 102,Personal property,,,,102_amount,,x_402.,Personal property,,,,402_amount
 103,Settlement charges to borrower (line 1400),,,,y_103_amount,,x_403.,403_description,,,,403_amount
@@ -41,8 +41,8 @@ a_Adjustments for items paid by seller in advance,,,,,,,a_Adjustments for items 
 110,110_description,,,,110_amount,,x_410.,410_description,,,,410_amount
 111,111_description,,,,111_amount,,x_411.,411_description,,,,411_amount
 112,112_description,,,,112_amount,,x_412.,412_description,,,,412_amount
-u_120.,b_Gross amount due from buyer:,,,,y_120_amount,,u_420.,b_Gross amount due to Seller:,,,,y_420_amount
-1_200. Amounts Paid By Or In Behalf Of Borrower,,,,,,,1_500. Reductions In Amount Due To Seller,,,,,
+u_120.,b_Gross Amount Due from Borrower,,,,y_120_amount,,u_420.,b_Gross Amount Due to Seller,,,,y_420_amount
+1_200. Amounts Paid by or in Behalf of Borrower,,,,,,,1_500. Reductions in Amount Due to Seller,,,,,
 201,Deposit or earnest money,,,,201_amount,,x_501.,Excess deposit (see instructions),,,,501_amount
 202,Principal amount of new loan(s),,,,202_amount,,x_502.,Settlement charges to seller (line 1400),,,,y_502_amount
 203,Existing loan(s) taken subject to,,,,203_amount,,x_503.,Existing loan(s) taken subject to,,,,503_amount
@@ -54,7 +54,7 @@ u_120.,b_Gross amount due from buyer:,,,,y_120_amount,,u_420.,b_Gross amount due
 207,207_description,,,,207_amount,,x_507.,507_description,,,,507_amount
 208,208_description,,,,208_amount,,x_508.,508_description,,,,508_amount
 209,209_description,,,,209_amount,,x_509.,509_description,,,,509_amount
-a_Adjustments for items unpaid by seller in advance,,,,,,,a_Adjustments for items unpaid by seller in advance,,,,,
+a_Adjustments for items unpaid by seller,,,,,,,a_Adjustments for items unpaid by seller,,,,,
 210,City/town taxes,210_date-from,210_thru-to,210_date-to,3_,,x_510.,City/town taxes,510_date-from,510_thru-to,510_date-to,3_
 2_,Annual Amt:,210_anual-amount,,,210_amount,,2_,Annual Amt:,510_anual-amount,,,510_amount
 211,County taxes,211_date-from,211_thru-to,211_date-to,3_,,x_511.,County taxes,511_date-from,511_thru-to,511_date-to,3_
@@ -68,20 +68,20 @@ a_Adjustments for items unpaid by seller in advance,,,,,,,a_Adjustments for item
 217,217_description,,,,217_amount,,x_517.,517_description,,,,517_amount
 218,218_description,,,,218_amount,,x_518.,518_description,,,,518_amount
 219,219_description,,,,219_amount,,x_519.,519_description,,,,519_amount
-u_220.,b_Total paid by/for borrower:,,,,y_220_amount,,u_520.,b_Total reduction amount due seller:,,,,y_520_amount
-1_300. Cash At Settlement From/To Borrower,,,,,,,1_600. Cash At Settlement To/From Seller,,,,,
+u_220.,b_Total Paid by/for Borrower,,,,y_220_amount,,u_520.,b_Total Reduction Amount Due Seller,,,,y_520_amount
+1_300. Cash at Settlement from/to Borrower,,,,,,,1_600. Cash at Settlement to/from Seller,,,,,
 u_301.,Gross amount due from borrower (line 120),,,,y_301_amount,,u_601.,Gross amount due to seller (line 420),,,,y_601_amount
-u_302.,Less amounts paid by/for borrower (line 220),,,,y_302_amount,,u_602.,Less reductions in amount due seller (line 520),,,,y_602_amount
+u_302.,Less amounts paid by/for borrower (line 220),,,,y_302_amount,,u_602.,Less reductions in amounts due seller (line 520),,,,y_602_amount
 u_303.,w_303_description,,,,y_303_amount,,u_603,w_603_description,,,,y_603_amount
-h_L. Settlement Charges,,,,,,,,z_POC,z_POC By,z_GFE,z_Paid from Borrower's Funds at Settlement,z_Paid from Seller's Funds at Settlement
-1_700,b_Total Real Estate Broker Fees,,line700_price-amount,z_@,700_rate,% =,y_700_commission-amount,,3_,,,
-701,Commission to,,,,701_payee,,,u_,u_,u_,701_buyer-amount,701_seller-amount
-702,Commission to,,,,702_payee,,,u_,u_,u_,702_buyer-amount,702_seller-amount
-703,Commission paid at settlement,,,,703_payee,,,u_,u_,u_,703_buyer-amount,703_seller-amount
+h_L. Settlement Charges,,,,,,,,z_POC,z_POC By,z_GFE,z_Borrower,z_Seller
+1_700,b_Total Real Estate Broker Fees,,line700_price-amount,,c_@,700_rate,y_700_commission-amount,u_,u_,u_,u_,u_
+701,Commission to,,,,701_payee,,701_commission-amount,u_,u_,u_,u_,u_
+702,Commission to,,,,702_payee,,702_commission-amount,u_,u_,u_,u_,u_
+703,Commission paid at settlement,,,,703_payee,,u_,u_,u_,u_,703_buyer-amount,703_seller-amount
 1_800,b_Items Payable in Connection with Loan,,,,,,,,,,,
-801,Our origination charge,,801_rate,%  to,801_payee,,,801_poc-amount,801_POCBy,u_,801_buyer-amount,801_seller-amount
-802,Your credit or charge (points),,802_rate,%  to,802_payee,,,802_poc-amount,u_,u_,802_buyer-amount,802_seller-amount
-803,Your adjusted origination charges,,,,u_,,,u_,u_,u_,y_803_buyer-amount,y_803_seller-amount
+801,Our origination charge,,801_rate,%  to,801_payee,,801_include-amount,801_poc-amount,801_POCBy,u_,u_,u_
+802,Your credit or charge (points),,802_rate,%  to,802_payee,,802_include-amount,802_poc-amount,u_,u_,u_,u_
+803,Your adjusted origination charges,,,,u_,,u_,u_,u_,u_,y_803_buyer-amount,u_
 2_,,,,,,,,,,,,
 2_,a_Services required by the lender,,,,,,,,,,,
 2_,,,,,,,,,,,,
@@ -103,9 +103,9 @@ h_L. Settlement Charges,,,,,,,,z_POC,z_POC By,z_GFE,z_Paid from Borrower's Funds
 2_,,,,,,,,,,,,
 2_,,,,,,,,,,,,
 1_900,b_Items Required by Lender to be Paid in Advance,,,,,,,,,,,
-901,Daily interest charges from,901_date-from,901_thru-to,901_date-to,@,901_daily-amount,/day,901_poc-amount,u_,u_,901_buyer-amount,901_seller-amount
-902,Mortgage insurance premium for,,902_no-of-months,months to,902_payee,,,902_poc-amount,u_,u_,902_buyer-amount,902_seller-amount
-903,Homeowner's insurance for,,903_no-of-years,years to,903_payee,,,903_poc-amount,u_,u_,903_buyer-amount,903_seller-amount
+901,Daily interest charges from,901_date-from,901_thru-to,901_date-to,c_@,901_daily-amount,/day,901_poc-amount,u_,u_,901_buyer-amount,901_seller-amount
+902,Mortgage insurance premium for,,,902_no-of-months,months to,902_payee,,902_poc-amount,u_,u_,902_buyer-amount,902_seller-amount
+903,Homeowner's insurance for,,,903_no-of-years,years to,903_payee,,903_poc-amount,u_,u_,903_buyer-amount,903_seller-amount
 2_,a_Other items required to be paid in advance,,,,,,,,,,,
 904,904_description,,,,904_payee,,,904_poc-amount,904_POCBy,904_GFE,904_buyer-amount,904_seller-amount
 905,905_description,,,,905_payee,,,905_poc-amount,905_POCBy,905_GFE,905_buyer-amount,905_seller-amount
@@ -114,23 +114,23 @@ h_L. Settlement Charges,,,,,,,,z_POC,z_POC By,z_GFE,z_Paid from Borrower's Funds
 2_,,,,,,,,,,,,
 2_,,,,,,,,,,,,
 1_1000,b_Reserves Deposited with Lender,,,,,,,,,,,3_
-1001,Initial deposit for your escrow account,,,,,,,1001_poc-amount,1001_POCBy,u_,1001_buyer-amount,3_
-1002,Homeowner's insurance,,1002_no-of-months,months @ ,,1002_rate-amount,per month ,1002_poc-amount,u_,u_,1002_buyer-amount,3_
-1003,Mortgage insurance,,1003_no-of-months,months @ ,,1003_rate-amount,per month ,1003_poc-amount,u_,u_,1003_buyer-amount,3_
-1004,Property taxes,,1004_no-of-months,months @ ,,1004_rate-amount,per month ,1004_poc-amount,u_,u_,1004_buyer-amount,3_
-1005,City property taxes,,1005_no-of-months,months @ ,,1005_rate-amount,per month ,1005_poc-amount,u_,u_,1005_buyer-amount,3_
-1006,Annual assessments,,1006_no-of-months,months @ ,,1006_rate-amount,per month ,1006_poc-amount,u_,u_,1006_buyer-amount,3_
-1007,Aggregate adjustment,,1007_no-of-months,months @ ,,1007_rate-amount,per month ,1007_poc-amount,u_,u_,1007_buyer-amount,3_
-1008,1008_description,,,,,,,1008_poc-amount,u_,u_,1008_buyer-amount,3_
+1001,Initial deposit for your escrow account,,,,u_,,u_,1001_poc-amount,1001_POCBy,u_,y_1001_buyer-amount,3_
+1002,Homeowner's insurance,,1002_no-of-months,months @,1002_rate-amount,per month,1002_include-amount,1002_poc-amount,u_,u_,u_,3_
+1003,Mortgage insurance,,1003_no-of-months,months @,1003_rate-amount,per month,1003_include-amount,1003_poc-amount,u_,u_,u_,3_
+1004,Property taxes,,1004_no-of-months,months @,1004_rate-amount,per month,1004_include-amount,1004_poc-amount,u_,u_,u_,3_
+1005,1005_description,,1005_no-of-months,months @,1005_rate-amount,per month,1005_include-amount,1005_poc-amount,u_,u_,u_,3_
+1006,1006_description,,1006_no-of-months,months @,1006_rate-amount,per month,1006_include-amount,1006_poc-amount,u_,u_,u_,3_
+1007,Aggregate adjustment,,1007_no-of-months,months @,1007_rate-amount,per month,1007_include-amount,1007_poc-amount,u_,u_,u_,3_
+1008,1008_description,,,,u_,,1008_include-amount,1008_poc-amount,u_,u_,u_,3_
 1_1100,b_Title Charges,,,,,,,,,,,
 1101,Title services and lender's title insurance,,,,u_,,,1101_poc-amount,1101_POCBy,1101_fee-bucket,1101_buyer-amount,1101_seller-amount
-1102,Settlement or closing fee,,,,1102_payee,,,1102_poc-amount,1102_POCBy,u_,1102_buyer-amount,1102_seller-amount
+1102,Settlement or closing fee,,,,1102_payee,,1102_include-amount,1102_poc-amount,1102_POCBy,u_,u_,u_
 1103,Owner's title insurance,,,,u_,,,1103_poc-amount,1103_POCBy,1103_fee-bucket,1103_buyer-amount,1103_seller-amount
-1104,Lender's title insurance,,,,1104_payee,,,1104_include-amount,,,,
-1105,Lender's title policy limit $,,,,1105_amount,,,,,,,
-1106,Owner's title policy limit $,,,,1106_amount,,,,,,,
-1107,1107_description,,,,1107_payee,,,1107_include-amount,,,,
-1108,Underwriter's portion of the total title insurance premium,,,,y_1108_payee,,,1108_include-amount,,,,
+1104,Lender's title insurance,,,,1104_payee,,1104_include-amount,u_,u_,u_,u_,u_
+1105,Lender's title policy limit,,,,u_,,1105_include-amount,u_,u_,u_,u_,u_
+1106,Owner's title policy limit,,,,u_,,1106_include-amount,u_,u_,u_,u_,u_
+1107,1107_description,,,,,,y_1107_payee,u_,u_,u_,u_,u_
+1108,y_1108_description,,,,,,y_1108_payee,u_,u_,u_,u_,u_
 2_,,,,,,,x_Rate Calc,,,,,
 1109,1109_description,,,,1109_payee,,,1109_poc-amount,1109_POCBy,u_,1109_buyer-amount,1109_seller-amount
 1110,1110_description,,,,1110_payee,,,1110_poc-amount,1110_POCBy,u_,1110_buyer-amount,1110_seller-amount
@@ -141,12 +141,12 @@ h_L. Settlement Charges,,,,,,,,z_POC,z_POC By,z_GFE,z_Paid from Borrower's Funds
 1115,1115_description,,,,1115_payee,,,1115_poc-amount,1115_POCBy,u_,1115_buyer-amount,1115_seller-amount
 2_,,,,,,,,,,,,
 1_1200,b_Government Recording and Transfer Charges,,,,,,,,,,,
-1201,Government recording charges,,x_Deed,1201_deed-amount,x_Mortgage ,,1201_mortgage-amount,1201_poc-amount,u_,u_,1201_buyer-amount,1201_seller-amount
-2_,x_Release,1201_release-amount,,,,4_,,,,,,
-1202,Transfer taxes,,x_Deed ,1202_deed-amount,Mortgage,,1202_mortgage-amount,1202_poc-amount,u_,u_,1202_buyer-amount,1202_seller-amount
-1203,City/County tax/stamps,,x_Deed,1203_deed-amount,Mortgage,,1203_mortgage-amount,1203_poc-amount,1203_POCBy,u_,1203_buyer-amount,1203_seller-amount
-1204,1204_description,,,,1204_payee,,,1204_poc-amount,u_,u_,1204_buyer-amount,1204_seller-amount
-1205,1205_description,,,,1205_payee,,,1205_poc-amount,u_,u_,1205_buyer-amount,1205_seller-amount
+1201,Government recording charges,,,,u_,,u_,u_,u_,u_,y_1201_buyer-amount,u_
+1202,Recording fees,,,x_Deed,1202_deed-amount,x_Mortgage,1202_mortgage-amount,u_,u_,u_,u_,y_1202_seller-amount
+2_,u_,,,x_Release,1202_release-amount,u_,u_,u_,u_,u_,u_,u_
+1203,Transfer taxes,,,,u_,,u_,1203_poc-amount,1203_POCBy,u_,y_1203_buyer-amount,u_
+1204,City/County tax/stamps,,,x_Deed,1204_deed-amount,x_Mortgage,1204_mortgage-amount,u_,u_,u_,u_,1204_seller-amount
+1205,State tax/stamps,,,x_Deed,1205_deed-amount,x_Mortgage,1205_mortgage-amount,u_,u_,u_,u_,1205_seller-amount
 2_,a_Additional recording charges,,,,,,,,,,,
 1206,1206_description,,,,1206_payee,,,1206_poc-amount,1206_POCBy,1206_GFE,1206_buyer-amount,1206_seller-amount
 1207,1207_description,,,,1207_payee,,,1207_poc-amount,1207_POCBy,1207_GFE,1207_buyer-amount,1207_seller-amount
@@ -156,8 +156,8 @@ h_L. Settlement Charges,,,,,,,,z_POC,z_POC By,z_GFE,z_Paid from Borrower's Funds
 2_,,,,,,,,,,,,
 2_,,,,,,,,,,,,
 1_1300,b_Additional Settlement Charges,,,,,,,,,,,
-2_,a_Required services that you can shop for,,,,,,,,,,,
-1301,1301_description,,,,1301_payee,,,1301_poc-amount,u_,u_,1301_buyer-amount,1301_seller-amount
+2_,,,,,,,,,,,,
+1301,Required services that you can shop for,,,,u_,,u_,u_,u_,u_,y_1301_buyer-amount,u_
 1302,1302_description,,,,1302_payee,,,1302_poc-amount,1302_POCBy,1302_GFE,1302_buyer-amount,1302_seller-amount
 1303,1303_description,,,,1303_payee,,,1303_poc-amount,1303_POCBy,1303_GFE,1303_buyer-amount,1303_seller-amount
 1304,1304_description,,,,1304_payee,,,1304_poc-amount,1304_POCBy,1304_GFE,1304_buyer-amount,1304_seller-amount
@@ -169,10 +169,10 @@ h_L. Settlement Charges,,,,,,,,z_POC,z_POC By,z_GFE,z_Paid from Borrower's Funds
 1310,1310_description,,,,1310_payee,,,1310_poc-amount,1310_POCBy,1310_GFE,1310_buyer-amount,1310_seller-amount
 1311,1311_description,,,,1311_payee,,,1311_poc-amount,1311_POCBy,1311_GFE,1311_buyer-amount,1311_seller-amount
 2_,,,,,,,,,,,,
-1_1400,1_Total Settlement Charges (enter on lines 103, Section J and 502, Section K),,,,,,,,,,y_1400_buyer-amount,y_1400_seller-amount
+1_1400,1_Total Settlement Charges (enter on lines 103 in Section J and 502 in Section K),,,,,,,,,,y_1400_buyer-amount,y_1400_seller-amount
 2_,,,,,,,,,,,,
 1_1400,1_Total Settlement Charges (enter on line 1602),,,,,,,,,,y_1400_buyer-amount-1a,4_
-h_M. Disbursements To Others,,,,,,,,,,,,
+h_M. Disbursement to Others,,,,,,,,,,,,
 1501,1501_description,,,,1501_payee,,,,,,1501_buyer-amount,3_
 1502,1502_description,,,,1502_payee,,,,,,1502_buyer-amount,3_
 1503,1503_description,,,,1503_payee,,,,,,1503_buyer-amount,3_
@@ -196,22 +196,22 @@ u_1520,Total Disbursed (enter on line 1603),,,,,,,,,,y_1520_buyer-amount,3_
 h_N. Net Settlement,,,,,,,,,,,,
 u_1600,Loan Amount,,,,,,,,,,1600_loan-amount,3_
 2_,,,,,,,,,,,,
-u_1601,Plus Cash/Check from Borrower,,,,,,,,,,1601_buyer-amount,3_
+u_1601,Plus Cash/Check from Borrower,,,,,,,,,,y_1601_buyer-amount,3_
 u_1602,Minus Total Settlement Charges (line 1400),,,,,,,,,,y_1602_buyer-amount,3_
 u_1603,Minus Total Disbursements to Others (line 1520),,,,,,,,,,y_1603_buyer-amount,3_
-u_1604,Equals Disbursements to Borrower,,,,,,,,,,y_1604_buyer-amount,3_
+u_1604,Equals Disbursements to Borrower (after expiration of any applicable rescission period required by law),,,,,,,,,,y_1604_buyer-amount,3_
 2_,,,,,,,,,,,,
 2_,,,,,,,,,,,,
 2_,,,,,,,,,,,,
 h_Comparison of Good Faith Estimate (GFE) and HUD-1 Charges,,,,,,,,,,,,
-a_Charges That Cannot Increase,,,,,,,,,a_Cure,a_HUD-1 Line,a_Good Faith Estimate,a_HUD-1
+a_Charges That Cannot Increase,,,,,,,,,a_Cure,a_Line,a_GFE,a_HUD-1
 u_801,Our origination charge,,,,u_,,u_,,GFE801_cureline,u_# 801,GFE801_amountGFE,y_GFE801_amountHUD
 u_802,Your credit or charge (points),,,,u_,,u_,,GFE802_cureline,u_# 802,GFE802_amountGFE,y_GFE802_amountHUD
 u_803,Your adjusted origination charges,,,,u_,,u_,,GFE803_cureline,u_# 803,GFE803_amountGFE,y_GFE803_amountHUD
 u_1203,Transfer taxes,,,,u_,,u_,,GFE1203_cureline,u_# 1203,GFE1203_amountGFE,y_GFE1203_amountHUD
 2_,,,,,,,,,,,,
 2_,,,,,,,,,,,,
-a_Charges That In Total Cannot Increase More Than 10%,,,,,,,,,,a_HUD-1 Line,a_Good Faith Estimate,a_HUD-1
+a_Charges That In Total Cannot Increase More Than 10%,,,,,,,,,,a_Line,a_GFE,a_HUD-1
 u_804,Appraisal fee,,,,u_,,u_,,u_,u_# 804,GFE804_amountGFE,y_GFE804_amountHUD
 u_805,Credit report,,,,u_,,u_,,u_,u_# 805,GFE805_amountGFE,y_GFE805_amountHUD
 u_806,Tax service,,,,u_,,u_,,u_,u_# 806,GFE806_amountGFE,y_GFE806_amountHUD
@@ -235,7 +235,7 @@ u_1217,Rolled up:,GFE1217_amountGFE,,w_GFE1217_B2-description,,,,,u_,u_# 1217,u_
 u_1218,Rolled up:,GFE1218_amountGFE,,w_GFE1218_B2-description,,,,,u_,u_# 1218,u_,y_GFE1218_B2-amountHUD
 u_1219,Rolled up:,GFE1219_amountGFE,,w_GFE1219_B2-description,,,,,u_,u_# 1219,u_,y_GFE1219_B2-amountHUD
 u_1220,Rolled up:,GFE1220_amountGFE,,w_GFE1220_B2-description,,,,,u_,u_# 1220,u_,y_GFE1220_B2-amountHUD
-u_1202,Transfer taxes (recording),,,,u_,,u_,,u_,u_# 1202,GFE1202_amountGFE,y_GFE1202_amountHUD
+u_1202,Recording fees,,,,u_,,u_,,u_,u_# 1202,GFE1202_amountGFE,y_GFE1202_amountHUD
 2_,,,,,,,,,,,,
 2_,a_Other lender-required services,,,,,,,,,,,
 2_,,,,,,,,,,,,
@@ -319,7 +319,7 @@ b_Lender cure,,,,,,,,,,,O_Cure,u_
 2_,Tolerance bucket 3,,,,,,,,,,GFEBucket23_amountGFE,GFEBucket23_amountHUD
 2_,Tolerance bucket 4,,,,,,,,,,GFEBucket24_amountGFE,GFEBucket24_amountHUD
 2_,,,,,,,,,,,,
-a_Charges That Can Change,,,,,,,,,,a_HUD-1 Line,a_Good Faith Estimate,a_HUD-1
+a_Charges That Can Change,,,,,,,,,,a_Line,a_GFE,a_HUD-1
 u_1001,Initial deposit for your escrow account,,,,u_,,u_,,u_,u_# 1001,GFE1001_amountGFE,y_GFE1001_amountHUD
 u_901,Daily interest charges,,,,u_,,u_,,u_,u_# 901,GFE901_amountGFE,y_GFE901_amountHUD
 u_903,Homeowner's insurance,,,,u_,,u_,,u_,u_# 903,GFE903_amountGFE,y_GFE903_amountHUD

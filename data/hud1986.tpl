@@ -143,7 +143,7 @@ h_L. Settlement Charges,,,,,,,,,,,,
 1306,1306_description,,,,1306_payee,,,,,1306_poc-amount,1306_buyer-amount,1306_seller-amount
 1307,1307_description,,,,1307_payee,,,,,1307_poc-amount,1307_buyer-amount,1307_seller-amount
 1308,1308_description,,,,1308_payee,,,,,1308_poc-amount,1308_buyer-amount,1308_seller-amount
-1_1400,1_Total Settlement Charges (enter on lines 103, Section J and 502, Section K),,,,,,,,,,y_1400_buyer-amount,y_1400_seller-amount
+1_1400,1_Total Settlement Charges (enter on lines 103, Section J and 502, Section K),,,,,,,,y_1400_buyer-amount,y_1400_seller-amount
 1_1400,1_Total Settlement Charges (enter on line 1602),,,,,,,,,,y_1400_buyer-amount-1a,4_
 h_M. Disbursements To Others,,,,,,,,,,,,
 1501,1501_description,,,,1501_payee,,,,,,1501_buyer-amount,3_

@@ -50,6 +50,8 @@ public:
     void ReInitwoUserControl() { m_engine.ReInitwoUserControl(); }
     QString GetFilePath() const { return m_engine.GetFilePath(); }
     void RefreshPage3a() { m_engine.RefreshPage3a(); }
+    // The host's GridValueChanged handler writes the lines the grid leaves to it.
+    void SetHostWritesLines(bool on) { m_engine.SetHostWritesLines(on); }
 
     QTableView* flxGrid = nullptr;
     QLineEdit* Text1 = nullptr;
@@ -65,13 +67,22 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ApplyLayout();
     void ApplySpans();
     void SyncEditors();
+    // The open edit is committed when the focus leaves the grid, as when the cell is left.
+    void CommitOnLeave();
+    // Shift+Tab out of the grid: the focus goes to the widget before it.
+    void LeaveBackwards();
+    bool HandleKey(QObject* watched, QKeyEvent* key);
 
     clsGridEngine m_engine;
     FlexTableModel* m_model = nullptr;
     bool m_syncing = false;
+    bool m_leaving = false;
+    // The cell last scrolled into view.
+    int m_shownRow = -1, m_shownCol = -1;
 };

@@ -4,6 +4,7 @@
 #include "VbNumbers.h"
 #include "clsDiravoXML.h"
 #include "modGridGlobals.h"
+#include "modHudLayout.h"
 #include "modOther.h"
 #include "platform/Xml.h"
 
@@ -98,6 +99,16 @@ void clsGridEngine::RefreshGrid() {
             continue;
         }
         QString v = m_doc->GetNodeValue(cell->LineNo, cell->attrName, false).trimmed();
+        if (v == kMissingNode) {
+            // A file written before the line used this attribute keeps its amount in the old one.
+            const std::string_view old =
+                hudlayout::FallbackAttribute(cell->LineNo.toStdString(), cell->attrName.toStdString());
+            if (!old.empty())
+                v = m_doc
+                        ->GetNodeValue(cell->LineNo, QString::fromLatin1(old.data(), qsizetype(old.size())),
+                                       false)
+                        .trimmed();
+        }
         if (v == kMissingNode) v.clear();
         cell->setText(v);
     }
@@ -182,15 +193,8 @@ QString clsGridEngine::GetFilePath() const {
 
 void clsGridEngine::SetControlSize(int widthTwips, int heightTwips) {
     if (widthTwips <= 0 || heightTwips <= 0) return;
-    if (m_initialised && m_width > 0) {
-        const double ratio = double(widthTwips) / double(m_width);
-        for (int c = 0; c < m_flex.Cols(); ++c) {
-            m_flex.SetColWidth(c, int(RoundHalfEven(ratio * m_flex.ColWidth(c), 0)));
-            if (c < m_templateWidths.size())
-                m_templateWidths[c] = int(RoundHalfEven(ratio * m_templateWidths[c], 0));
-        }
-        emit LayoutChanged();
-    }
+    // The column widths stay the template's: the view shares its width out in their proportions
+    // (DiravoGrid), so a resize changes no stored width and ShowCols restores the template's.
     m_width = widthTwips;
     m_height = heightTwips;
     PlaceEditor();
@@ -220,7 +224,24 @@ void clsGridEngine::GoToCell(int row, int col) {
 void clsGridEngine::GoNext() {
     clsCell* cell = m_model ? m_model->Cell() : nullptr;
     if (!cell) return;
-    GoToCell(cell->NextRow, cell->NextCol);
+    // Follow the next links past the cells the user cannot see or edit (the rows a page hides,
+    // totals): a value typed there would be stored unseen. A chain that comes back to where it
+    // started, or leads nowhere visible, leaves the position as it is.
+    const clsCell* start = cell;
+    clsCell* target = m_model->Cells(cell->NextRow, cell->NextCol);
+    for (int steps = int(m_model->HashKeys().size()) + 1; target && steps > 0; --steps) {
+        if (target == start) return;
+        if (target->TabStop && target->CanUpdate && CellVisible(*target)) break;
+        clsCell* after = m_model->Cells(target->NextRow, target->NextCol);
+        if (after == target) return;
+        target = after;
+    }
+    if (!target || !target->TabStop || !CellVisible(*target)) return;
+    GoToCell(target->Row, target->col);
+}
+
+bool clsGridEngine::CellVisible(const clsCell& cell) const {
+    return m_flex.RowHeight(cell.Row) >= 1 && m_flex.ColWidth(cell.col) >= 1;
 }
 
 void clsGridEngine::EnterCell() {
@@ -242,7 +263,13 @@ void clsGridEngine::SetGridFocusStay(const QString& hashKey) {
 void clsGridEngine::PlaceEditor() {
     if (!m_initialised || !m_flex.Valid(m_flex.Row, m_flex.Col)) return;
     const QString T = m_flex.TextMatrix(m_flex.Row, m_flex.Col).trimmed();
-    if (!CurrentCellVisible()) return;
+    if (!CurrentCellVisible()) {
+        // No editor over a cell the user cannot see: what is typed would be stored unseen.
+        Text1.front = false;
+        cboLookUp.front = false;
+        emit EditorsChanged();
+        return;
+    }
     Text1.text = T;
     Text1.tag = T;
     clsCell* cell = m_model->Cell();
@@ -417,13 +444,30 @@ QString clsGridEngine::Stored(const QString& element, const QString& attr) const
 void clsGridEngine::EnsureElement(const QString& element) {
     if (!m_doc || element.isEmpty() || m_doc->GetNodeText(element, false) != kMissingNode) return;
     const QString root = QString::fromUtf8(m_doc->GetXMLDocument().document_element().name());
+    QString parent = root;
     if (element.startsWith(QLatin1String("GFE"))) {
         if (m_doc->GetNodeText(QStringLiteral("O"), false) == kMissingNode)
             m_doc->SetNodeParent(root, QStringLiteral("O"));
-        m_doc->SetNodeParent(QStringLiteral("O"), element);
-    } else {
-        m_doc->SetNodeParent(root, element);
+        parent = QStringLiteral("O");
+    } else if (element.startsWith(QLatin1String("line"))) {
+        // The section of the statement the line belongs to, when the file has it.
+        const int n = int(ToNumber(element.mid(4)));
+        const char* section = n >= 100 && n < 400     ? "J"
+                              : n >= 400 && n < 700   ? "K"
+                              : n >= 700 && n < 1500  ? "L"
+                              : n >= 1500 && n < 1600 ? "M"
+                              : n >= 1600 && n < 1700 ? "N"
+                                                      : nullptr;
+        if (section && m_doc->GetNodeText(QString::fromLatin1(section), false) != kMissingNode)
+            parent = QString::fromLatin1(section);
     }
+    m_doc->SetNodeParent(parent, element);
+}
+
+QString clsGridEngine::ReadCreating(const QString& element, const QString& attribute) {
+    if (!m_doc) return QString();
+    EnsureElement(element);
+    return m_doc->GetNodeValue(element, attribute, true, QString());
 }
 
 int clsGridEngine::RowLineNumber(int row) const {

@@ -75,7 +75,7 @@ public:
     void RefreshPage3a();
     bool Initialised() const { return m_initialised; }
 
-    // The control's width in twips (sizes "E_" columns); a resize rescales the columns.
+    // The control's width in twips (sizes "E_" columns when a template is loaded).
     void SetControlSize(int widthTwips, int heightTwips);
     int ControlWidth() const { return m_width; }
     // Loads the lookups: the state list and elements.xml of the resources folder.
@@ -96,6 +96,11 @@ public:
     void ComboGotFocus();
     void ComboEnter();
     void ComboSelect(int index); // the user picks an entry (Click follows)
+    // The user moves through the closed list with the keyboard: the entry shown changes, nothing
+    // is committed until Enter, Tab or leaving the cell.
+    void ComboBrowse(int index) {
+        if (index >= 0 && index < cboLookUp.items.size()) cboLookUp.index = index;
+    }
     void ComboValidate();
     void ComboLostFocus();
 
@@ -106,6 +111,14 @@ public:
 
     // Row of the current cell and whether its row and column are visible.
     bool CurrentCellVisible() const;
+    bool CellVisible(const clsCell& cell) const;
+
+    // The host window's GridValueChanged handler writes the settlement lines the grid leaves
+    // to it (the commission shares, the 800 and 1000 lines, line 901's daily amount, the 1200
+    // lines other than 1201 and 1203). Until a host says it does, the grid writes them itself,
+    // so that no typed value is dropped.
+    void SetHostWritesLines(bool on) { m_hostWritesLines = on; }
+    bool HostWritesLines() const { return m_hostWritesLines; }
 
     // Plain commit rules, public for the tests.
     void SetCellText();
@@ -145,8 +158,11 @@ private:
     void ClearTags();
     void Save();
     QString Stored(const QString& element, const QString& attr) const;
-    // Makes sure the element exists: comparison elements under O, any other under the root.
+    // Makes sure the element exists where the file layout keeps it: comparison elements under
+    // O, statement lines in their section, anything else under the root.
     void EnsureElement(const QString& element);
+    // A read with create that puts a missing element in its place first.
+    QString ReadCreating(const QString& element, const QString& attribute);
     QString RowElement(int row) const;
     bool RunGfeRules(clsCell& cell, const QString& T);
     void RunRoadRules(clsCell& cell, const QString& value);
@@ -168,6 +184,8 @@ private:
     bool m_lookupOpen = false;
     bool m_committing = false;
     bool m_visitChanged = false;
+    bool m_hostWritesLines = false;
+    bool m_leaveRulesRan = false; // the leave-cell rules ran before this commit
     OrderedDictionary m_states;
     OrderedDictionary m_elements;
 };

@@ -55,7 +55,7 @@ void clsGridEngine::ComboGotFocus() {
             // The tolerance category cells of lines 1101 and 1103 share the column with the groups.
             attr = cell && cell->InputType == 19 ? cell->attrName : QStringLiteral("GFE");
         if (!attr.isEmpty()) {
-            cboLookUp.tag = m_doc->GetNodeValue(el, attr, true, QString());
+            cboLookUp.tag = ReadCreating(el, attr);
             if (select) SelectListEntry(cboLookUp.tag);
         }
         gridTag = cboLookUp.tag;
@@ -139,7 +139,7 @@ void clsGridEngine::CommitLookupChoice() {
         doc.Save();
     };
     auto addendumRefused = [&](int line) {
-        if (!doc.GetNodeValue(Line(line), QStringLiteral("description"), true, QString())
+        if (!ReadCreating(Line(line), QStringLiteral("description"))
                  .contains(QLatin1String("Total of Addendum")))
             return false;
         Text1.text.clear();
@@ -358,7 +358,12 @@ void clsGridEngine::LeaveCell() {
         }
     }
     doc.Save();
-    if (m_flex.RowHeight(m_flex.Row) > 0) Text1LeaveStep();
+    if (m_flex.RowHeight(m_flex.Row) > 0) {
+        // The rules above may have stored the value already; the host still hears of it.
+        m_leaveRulesRan = true;
+        Text1LeaveStep();
+        m_leaveRulesRan = false;
+    }
     Text1.front = false;
     if (gridTag != m_flex.TextMatrix(m_flex.Row, m_flex.Col).trimmed()) RefreshGrid();
     m_visitChanged = false;

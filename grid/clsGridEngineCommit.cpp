@@ -110,8 +110,8 @@ bool clsGridEngine::RunGfeRules(clsCell& cell, const QString& T) {
     if (attr == QLatin1String("amountGFE") &&
         (el == QLatin1String("GFE1101") || el == QLatin1String("GFE1103") ||
          el == QLatin1String("GFE31101") || el == QLatin1String("GFE31103"))) {
-        const QString category = doc.GetNodeValue(QStringLiteral("line") + Last4(el),
-                                                  QStringLiteral("fee-bucket"), true, QString());
+        const QString category =
+            ReadCreating(QStringLiteral("line") + Last4(el), QStringLiteral("fee-bucket"));
         const QString v = T == category ? cell.value().trimmed() : T;
         write(v);
         if (el.startsWith(QLatin1String("GFE3"))) {
@@ -135,14 +135,14 @@ bool clsGridEngine::RunGfeRules(clsCell& cell, const QString& T) {
         return true;
     }
     if (el.contains(QLatin1String("GFE13"))) {
-        doc.GetNodeValue(QStringLiteral("line") + Last4(el), QStringLiteral("fee-bucket"), true, QString());
+        ReadCreating(QStringLiteral("line") + Last4(el), QStringLiteral("fee-bucket"));
         write(MoneyText(T));
         doc.Save();
         if (gvarShowDetails21301) gridroutines::ReTotal13GFE(doc, 3);
         return true;
     }
     if (el.contains(QLatin1String("GFE213"))) {
-        doc.GetNodeValue(QStringLiteral("line") + Last4(el), QStringLiteral("fee-bucket"), true, QString());
+        ReadCreating(QStringLiteral("line") + Last4(el), QStringLiteral("fee-bucket"));
         write(MoneyText(T));
         doc.Save();
         if (gblnShowDetails1301) gridroutines::ReTotal13GFE(doc, 2);
@@ -238,7 +238,14 @@ void clsGridEngine::SetCellText() {
         if (el == QLatin1String("line105") && attr == QLatin1String("amount")) value = CleanAmount(value);
         // An entry equal to the stored value changes nothing; any other is stored, also the same
         // field twice in a row.
-        if (Stored(el, attr) == value && doc.GetNodeValue(el, attr, false) != kMissingNode) return;
+        if (Stored(el, attr) == value && doc.GetNodeValue(el, attr, false) != kMissingNode) {
+            if (m_leaveRulesRan) {
+                emit GridValueChanged(el, attr, value);
+                if (el.startsWith(QLatin1String("line")) && doc.GetNodeSeries(el) == 700)
+                    emit GridValueChanged(el, attr, value);
+            }
+            return;
+        }
         if (IsDateAttribute(attr)) {
             doc.SetNodeValue(el, attr, value, true);
             doc.Save();
@@ -259,59 +266,49 @@ void clsGridEngine::RunRoadRules(clsCell& cell, const QString& value) {
     const QString attr = cell.attrName;
     const bool lineElement = el.contains(QLatin1String("line"));
 
-    if (lineElement && el != QLatin1String("line1202")) {
+    if (lineElement) {
         const int n = LineNumberOf(el);
         const int series = doc.GetNodeSeries(el);
-        enum { Cascade, Quiet, Nothing, Payoff, Agent } how = Quiet;
+        // Host: the host window's value handler writes it; until one does, the grid.
+        enum { Cascade, Quiet, Host, Payoff, Agent } how = Quiet;
         switch (series) {
         case 100:
-            how = (n >= 106 && n <= 112) ? Cascade : Quiet;
-            break;
         case 200:
-            how = (n == 201 || (n >= 213 && n <= 219)) ? Cascade : Quiet;
-            break;
         case 300:
-            how = Quiet;
-            break;
         case 400:
-            how = (n >= 409 && n <= 412) ? Cascade : Quiet;
-            break;
         case 500:
-            if (n >= 513 && n <= 519)
-                how = Cascade;
-            else if ((n == 504 || n == 505) && attr == QLatin1String("description"))
-                how = Payoff;
-            else
-                how = Quiet;
-            break;
         case 600:
-            how = Quiet;
+            // A summary line changes its section's totals and the cash at settlement.
+            how = ((n == 504 || n == 505) && attr == QLatin1String("description")) ? Payoff : Cascade;
             break;
         case 700:
-            how = n == 700 ? Cascade : Nothing;
+            how = n == 700 ? Cascade : Host;
             break;
         case 800:
-            how = Nothing;
+        case 1000:
+            how = Host;
             break;
         case 900:
-            how = attr == QLatin1String("daily-amount") ? Nothing : Cascade;
-            break;
-        case 1000:
-            how = Nothing;
+            how = attr == QLatin1String("daily-amount") ? Host : Cascade;
             break;
         case 1100:
             how = (n == 1107 && attr == QLatin1String("description")) ? Agent : Cascade;
             break;
         case 1200:
-            how = (n == 1201 || n == 1203) ? Cascade : Nothing;
+            how = (n == 1201 || n == 1203) ? Cascade : Host;
             break;
         case 1300:
+        case 1500:
+        case 1600:
+            // Disbursements and the loan amount change the HUD-1A net settlement.
             how = Cascade;
             break;
         default:
             how = Quiet;
             break;
         }
+        if (el == QLatin1String("line1202")) how = Host;
+        if (how == Host) how = m_hostWritesLines ? Host : Cascade;
         switch (how) {
         case Cascade:
             doc.SetNodeValue(el, attr, value, true);
@@ -319,9 +316,11 @@ void clsGridEngine::RunRoadRules(clsCell& cell, const QString& value) {
         case Quiet:
             doc.SetNodeValueNoEvent(el, attr, value, true);
             break;
-        case Nothing:
+        case Host:
             break;
         case Payoff:
+            // The payoff lender's name: on the lender block and as the line's own text.
+            doc.SetNodeValue(el, attr, value, true);
             if (n == 504) {
                 gstrPayoffLender1 = value;
                 doc.SetNodeValue(QStringLiteral("F"), QStringLiteral("payoff-lender1"), value, true);

@@ -61,18 +61,15 @@ void clsGridEngine::SetLinks(const QString& key, int pr, int pc, int ur, int uc,
 void clsGridEngine::RefreshPage3() {
     if (!m_doc || !m_model) return;
     clsDiravoXML& doc = *m_doc;
+    // Reads create what is missing: comparison elements under O, statement lines in their
+    // section (a read with create alone would append them to the root).
     auto read = [&](const QString& el, const char* attr) {
-        return doc.GetNodeValue(el, QString::fromLatin1(attr), true, QString());
+        return ReadCreating(el, QString::fromLatin1(attr));
     };
     auto readNoCreate = [&](const QString& el, const char* attr) {
         return doc.GetNodeValue(el, QString::fromLatin1(attr), false);
     };
-    auto ensureUnderO = [&](const QString& el) {
-        if (doc.GetNodeText(QStringLiteral("O"), false) == kMissingNode)
-            doc.SetNodeParent(QString::fromUtf8(doc.GetXMLDocument().document_element().name()),
-                              QStringLiteral("O"));
-        if (doc.GetNodeText(el, false) == kMissingNode) doc.SetNodeParent(QStringLiteral("O"), el);
-    };
+    auto ensureUnderO = [&](const QString& el) { EnsureElement(el); };
     auto hide = [&](int r) { m_flex.SetRowHeight(r, 0); };
     auto show = [&](int a, int b) {
         for (int r = a; r <= b; ++r)
@@ -260,12 +257,12 @@ void clsGridEngine::RefreshPage3() {
                     doc.SetNodeValue(g, gfeAttr, QString(), true);
                     doc.SetNodeValue(g, hudAttr, QString(), true);
                 }
-                const QString rollup = doc.GetNodeValue(g, QStringLiteral("rollup"), true, QString());
+                const QString rollup = ReadCreating(g, QStringLiteral("rollup"));
                 const bool off = rollup == (tenPercent ? QLatin1String("2") : QLatin1String("1")) ||
                                  rollup == QLatin1String("0") || rollup.isEmpty();
                 Q_UNUSED(other);
                 if (N == 1311) {
-                    if (doc.GetNodeValue(Line(1311), QStringLiteral("description"), true, QString())
+                    if (ReadCreating(Line(1311), QStringLiteral("description"))
                             .contains(QLatin1String("Total of Addendum")) ||
                         off) {
                         hide(r);
@@ -273,9 +270,9 @@ void clsGridEngine::RefreshPage3() {
                     }
                 } else {
                     read(Line(N), "GFE");
-                    QString hudText = CleanAmount(doc.GetNodeValue(g, hudAttr, true, QString()));
+                    QString hudText = CleanAmount(ReadCreating(g, hudAttr));
                     const double h = NumVal(hudText);
-                    const QString desc = doc.GetNodeValue(g, d, true, QString());
+                    const QString desc = ReadCreating(g, d);
                     if (off) {
                         hide(r);
                         continue;

@@ -8,14 +8,19 @@ import os
 
 NCOL = 13
 WIDTHS = "220,400,420,300,400,200,300,305,420,400,500,500,500"
+# The current layout's columns: their least widths (twips), and their shares of a wider grid.
+WIDTHS_2010 = "600,3150,1050,1020,1050,1200,1275,1200,1200,975,1155,1200,1200"
 PREFIXES = {"h_", "j_", "1_", "0_", "2_", "3_", "4_", "s_", "t_", "u_", "v_", "w_", "x_", "y_", "z_", "a_", "b_", "c_"}
 READONLY = {"j_", "t_", "w_", "y_"}
 
 
 def row(*cells):
-    cells = list(cells)
-    assert len(cells) <= NCOL, cells
-    return cells + [""] * (NCOL - len(cells))
+    # A caption cannot hold a comma: the template reader splits it into the next cells.
+    out = []
+    for c in cells:
+        out += c.split(",")
+    assert len(out) <= NCOL, out
+    return out + [""] * (NCOL - len(out))
 
 
 def line(cells):
@@ -48,7 +53,43 @@ def loan_row():
 
 
 # ---------------------------------------------------------------- sections J and K
-def jk_rows():
+# Captions of the summary sections: the 3/1986 form's (quoted rows of the template editor's
+# layout) and the current form's (the statement layout every other part follows).
+CAPS_1986 = {
+    "h100": "1_100. Gross Amount Due From Borrower", "h400": "1_400. Gross Amount Due To Seller",
+    101: "Contract sales price", 102: "Personal property", 103: "Settlement charges to borrower (line 1400)",
+    401: "Contract sales price", 402: "Personal property",
+    "adj1": "a_Adjustments for items paid by seller in advance",
+    "t120": "b_Gross amount due from buyer:", "t420": "b_Gross amount due to Seller:",
+    "h200": "1_200. Amounts Paid By Or In Behalf Of Borrower", "h500": "1_500. Reductions In Amount Due To Seller",
+    201: "Deposit or earnest money", 202: "Principal amount of new loan(s)", 203: "Existing loan(s) taken subject to",
+    501: "Excess deposit (see instructions)", 502: "Settlement charges to seller (line 1400)",
+    503: "Existing loan(s) taken subject to",
+    "adj2": "a_Adjustments for items unpaid by seller in advance",
+    "t220": "b_Total paid by/for borrower:", "t520": "b_Total reduction amount due seller:",
+    "h300": "1_300. Cash At Settlement From/To Borrower", "h600": "1_600. Cash At Settlement To/From Seller",
+    301: "Gross amount due from borrower (line 120)", 601: "Gross amount due to seller (line 420)",
+    302: "Less amounts paid by/for borrower (line 220)", 602: "Less reductions in amount due seller (line 520)",
+}
+CAPS_2010 = {
+    "h100": "1_100. Gross Amount Due from Borrower", "h400": "1_400. Gross Amount Due to Seller",
+    101: "Contract sales price", 102: "Personal property", 103: "Settlement charges to borrower (line 1400)",
+    401: "Contract sales price", 402: "Personal property",
+    "adj1": "a_Adjustments for items paid by seller in advance",
+    "t120": "b_Gross Amount Due from Borrower", "t420": "b_Gross Amount Due to Seller",
+    "h200": "1_200. Amounts Paid by or in Behalf of Borrower", "h500": "1_500. Reductions in Amount Due to Seller",
+    201: "Deposit or earnest money", 202: "Principal amount of new loan(s)", 203: "Existing loan(s) taken subject to",
+    501: "Excess deposit (see instructions)", 502: "Settlement charges to seller (line 1400)",
+    503: "Existing loan(s) taken subject to",
+    "adj2": "a_Adjustments for items unpaid by seller",
+    "t220": "b_Total Paid by/for Borrower", "t520": "b_Total Reduction Amount Due Seller",
+    "h300": "1_300. Cash at Settlement from/to Borrower", "h600": "1_600. Cash at Settlement to/from Seller",
+    301: "Gross amount due from borrower (line 120)", 601: "Gross amount due to seller (line 420)",
+    302: "Less amounts paid by/for borrower (line 220)", 602: "Less reductions in amounts due seller (line 520)",
+}
+
+
+def jk_rows(caps):
     R = []
 
     def pair(lnum, ldesc, lamt, rnum, rdesc, ramt):
@@ -57,19 +98,16 @@ def jk_rows():
     def sn(n):  # seller line number caption
         return f"x_{n}." if (402 <= n <= 412 or 501 <= n <= 519) else f"{n}."
 
-    def desc(n, caption=None):
-        return caption if caption else f"{n}_description"
+    def desc(n):
+        return caps.get(n, f"{n}_description")
 
     R.append(row("h_J. Summary of Borrowers Transactions", "", "", "", "", "", "", "h_K. Summary of Sellers Transactions"))
-    R.append(row("1_100. Gross Amount Due From Borrower", "", "", "", "", "", "", "1_400. Gross Amount Due To Seller"))
-    caps1 = {101: "Contract sales price", 102: "Personal property", 103: "Settlement charges to borrower (line 1400)"}
-    caps4 = {401: "Contract sales price", 402: "Personal property"}
+    R.append(row(caps["h100"], "", "", "", "", "", "", caps["h400"]))
     for i in range(5):
         l, s = 101 + i, 401 + i
         lamt = f"y_{l}_amount" if l == 103 else f"{l}_amount"
-        R.append(pair(str(l), desc(l, caps1.get(l)), lamt, sn(s), desc(s, caps4.get(s)), f"{s}_amount"))
-    R.append(row("a_Adjustments for items paid by seller in advance", "", "", "", "", "", "",
-                 "a_Adjustments for items paid by seller in advance"))
+        R.append(pair(str(l), desc(l), lamt, sn(s), desc(s), f"{s}_amount"))
+    R.append(row(caps["adj1"], "", "", "", "", "", "", caps["adj1"]))
     tax = ["City/town taxes", "County taxes", "Assessments"]
 
     def proration(l, s, cap):
@@ -83,16 +121,12 @@ def jk_rows():
     for i in range(4):
         l, s = 109 + i, 409 + i
         R.append(pair(str(l), desc(l), f"{l}_amount", sn(s), desc(s), f"{s}_amount"))
-    R.append("u_120.,b_Gross amount due from buyer:,,,,y_120_amount,,u_420.,b_Gross amount due to Seller:,,,,y_420_amount".split(","))
-    R.append(row("1_200. Amounts Paid By Or In Behalf Of Borrower", "", "", "", "", "", "",
-                 "1_500. Reductions In Amount Due To Seller"))
-    caps2 = {201: "Deposit or earnest money", 202: "Principal amount of new loan(s)", 203: "Existing loan(s) taken subject to"}
-    caps5 = {501: "Excess deposit (see instructions)", 502: "Settlement charges to seller (line 1400)",
-             503: "Existing loan(s) taken subject to"}
+    R.append(["u_120.", caps["t120"], "", "", "", "y_120_amount", "", "u_420.", caps["t420"], "", "", "", "y_420_amount"])
+    R.append(row(caps["h200"], "", "", "", "", "", "", caps["h500"]))
     for i in range(4):
         l, s = 201 + i, 501 + i
         ramt = f"y_{s}_amount" if s == 502 else f"{s}_amount"
-        R.append(pair(str(l), desc(l, caps2.get(l)), f"{l}_amount", sn(s), desc(s, caps5.get(s)), ramt))
+        R.append(pair(str(l), desc(l), f"{l}_amount", sn(s), desc(s), ramt))
     R[-1][12] = "3_"  # the 504 amount stands on its details row
     R.append(["2_", "", "", "", "", "", "", "2_", "504_details", "", "", "", "504_amount"])
     R.append(pair("205", desc(205), "205_amount", sn(505), desc(505), "3_"))
@@ -100,17 +134,16 @@ def jk_rows():
     for i in range(4):
         l, s = 206 + i, 506 + i
         R.append(pair(str(l), desc(l), f"{l}_amount", sn(s), desc(s), f"{s}_amount"))
-    R.append(row("a_Adjustments for items unpaid by seller in advance", "", "", "", "", "", "",
-                 "a_Adjustments for items unpaid by seller in advance"))
+    R.append(row(caps["adj2"], "", "", "", "", "", "", caps["adj2"]))
     for i in range(3):
         proration(210 + i, 510 + i, tax[i])
     for i in range(7):
         l, s = 213 + i, 513 + i
         R.append(pair(str(l), desc(l), f"{l}_amount", sn(s), desc(s), f"{s}_amount"))
-    R.append("u_220.,b_Total paid by/for borrower:,,,,y_220_amount,,u_520.,b_Total reduction amount due seller:,,,,y_520_amount".split(","))
-    R.append(row("1_300. Cash At Settlement From/To Borrower", "", "", "", "", "", "", "1_600. Cash At Settlement To/From Seller"))
-    R.append("u_301.,Gross amount due from borrower (line 120),,,,y_301_amount,,u_601.,Gross amount due to seller (line 420),,,,y_601_amount".split(","))
-    R.append("u_302.,Less amounts paid by/for borrower (line 220),,,,y_302_amount,,u_602.,Less reductions in amount due seller (line 520),,,,y_602_amount".split(","))
+    R.append(["u_220.", caps["t220"], "", "", "", "y_220_amount", "", "u_520.", caps["t520"], "", "", "", "y_520_amount"])
+    R.append(row(caps["h300"], "", "", "", "", "", "", caps["h600"]))
+    R.append(["u_301.", caps[301], "", "", "", "y_301_amount", "", "u_601.", caps[601], "", "", "", "y_601_amount"])
+    R.append(["u_302.", caps[302], "", "", "", "y_302_amount", "", "u_602.", caps[602], "", "", "", "y_602_amount"])
     R.append("u_303.,w_303_description,,,,y_303_amount,,u_603,w_603_description,,,,y_603_amount".split(","))
     assert len(R) == 50, len(R)
     return R
@@ -141,7 +174,7 @@ def hud1986():
     R.append(address("H", "pos-"))
     R.append(heading("h_I. Settlement Date"))
     R.append("Settlement Date:,,I_settlement-date,,Disbursement Date:,,,I_disbursement-date,,,2_,,".split(","))
-    R += jk_rows()
+    R += jk_rows(CAPS_1986)
     assert len(R) == 72
     R.append("h_L. Settlement Charges,,,,,,,,,,,,".split(","))
     R.append(row("1_700", "b_Total Sales/Broker's Commission", "", "", "", "", "", "", "", "", "a_POC", "a_Buyer", "a_Seller"))
@@ -201,8 +234,8 @@ def hud1986():
         R.append([str(n), caps13.get(n, f"{n}_description"), "", "", "", f"{n}_payee", "", "", "", "",
                   f"{n}_poc-amount", f"{n}_buyer-amount", f"{n}_seller-amount"])
     assert len(R) == 144, len(R)
-    R.append(row("1_1400", "1_Total Settlement Charges (enter on lines 103, Section J and 502, Section K)", "", "", "", "", "", "", "", "", "",
-                 "y_1400_buyer-amount", "y_1400_seller-amount"))
+    R.append(row("1_1400", "1_Total Settlement Charges (enter on lines 103, Section J and 502, Section K)", "", "",
+                 "", "", "", "", "", "y_1400_buyer-amount", "y_1400_seller-amount"))
     R.append(row("1_1400", "1_Total Settlement Charges (enter on line 1602)", "", "", "", "", "", "", "", "", "",
                  "y_1400_buyer-amount-1a", "4_"))
     R.append(row("h_M. Disbursements To Others"))
@@ -274,22 +307,25 @@ def hud2010():
     R.append(address("H", "pos-"))
     R.append(heading("h_I. Settlement Date"))
     R.append("Settlement Date:,,I_settlement-date,,Disbursement Date:,,,I_disbursement-date,,,2_,,".split(","))
-    R += jk_rows()
+    R += jk_rows(CAPS_2010)
     assert len(R) == 74
-    # page 2: section L, rows 74 to 171
+    # page 2: section L, rows 74 to 171. Column 7 holds the amounts the form shows inline
+    # (within the line's text), columns 11 and 12 the borrower's and the seller's charges.
     R.append(row("h_L. Settlement Charges", "", "", "", "", "", "", "", "z_POC", "z_POC By", "z_GFE",
-                 "z_Paid from Borrower's Funds at Settlement", "z_Paid from Seller's Funds at Settlement"))
-    R.append(row("1_700", "b_Total Real Estate Broker Fees", "", "line700_price-amount", "z_@", "700_rate", "% =",
-                 "y_700_commission-amount", "", "3_"))
-    for n in range(701, 704):
-        R.append(lrow(n, "Commission paid at settlement" if n == 703 else "Commission to", poc=False))
+                 "z_Borrower", "z_Seller"))
+    R.append(row("1_700", "b_Total Real Estate Broker Fees", "", "line700_price-amount", "", "c_@", "700_rate",
+                 "y_700_commission-amount", "u_", "u_", "u_", "u_", "u_"))
+    for n in (701, 702):
+        R.append(row(str(n), "Commission to", "", "", "", f"{n}_payee", "", f"{n}_commission-amount", "u_", "u_",
+                     "u_", "u_", "u_"))
+    R.append(row("703", "Commission paid at settlement", "", "", "", "703_payee", "", "u_", "u_", "u_", "u_",
+                 "703_buyer-amount", "703_seller-amount"))
     R.append(row("1_800", "b_Items Payable in Connection with Loan"))
-    R.append(row("801", "Our origination charge", "", "801_rate", "%  to", "801_payee", "", "", "801_poc-amount",
-                 "801_POCBy", "u_", "801_buyer-amount", "801_seller-amount"))
-    R.append(row("802", "Your credit or charge (points)", "", "802_rate", "%  to", "802_payee", "", "",
-                 "802_poc-amount", "u_", "u_", "802_buyer-amount", "802_seller-amount"))
-    R.append(lrow(803, "Your adjusted origination charges", payee=False, poc=False))
-    R[-1][11], R[-1][12] = "y_803_buyer-amount", "y_803_seller-amount"
+    for n, cap, poc_by in ((801, "Our origination charge", "801_POCBy"), (802, "Your credit or charge (points)", "u_")):
+        R.append(row(str(n), cap, "", f"{n}_rate", "%  to", f"{n}_payee", "", f"{n}_include-amount",
+                     f"{n}_poc-amount", poc_by, "u_", "u_", "u_"))
+    R.append(row("803", "Your adjusted origination charges", "", "", "", "u_", "", "u_", "u_", "u_", "u_",
+                 "y_803_buyer-amount", "u_"))
     R.append(sep())
     R.append(row("2_", "a_Services required by the lender"))
     R.append(sep())
@@ -305,11 +341,11 @@ def hud2010():
     R.append(sep())
     R.append(sep())
     R.append(row("1_900", "b_Items Required by Lender to be Paid in Advance"))
-    R.append(row("901", "Daily interest charges from", "901_date-from", "901_thru-to", "901_date-to", "@",
+    R.append(row("901", "Daily interest charges from", "901_date-from", "901_thru-to", "901_date-to", "c_@",
                  "901_daily-amount", "/day", "901_poc-amount", "u_", "u_", "901_buyer-amount", "901_seller-amount"))
-    R.append(row("902", "Mortgage insurance premium for", "", "902_no-of-months", "months to", "902_payee", "", "",
+    R.append(row("902", "Mortgage insurance premium for", "", "", "902_no-of-months", "months to", "902_payee", "",
                  "902_poc-amount", "u_", "u_", "902_buyer-amount", "902_seller-amount"))
-    R.append(row("903", "Homeowner's insurance for", "", "903_no-of-years", "years to", "903_payee", "", "",
+    R.append(row("903", "Homeowner's insurance for", "", "", "903_no-of-years", "years to", "903_payee", "",
                  "903_poc-amount", "u_", "u_", "903_buyer-amount", "903_seller-amount"))
     R.append(row("2_", "a_Other items required to be paid in advance"))
     for n in (904, 905):
@@ -320,62 +356,66 @@ def hud2010():
     R.append(sep())
     R.append(row("1_1000", "b_Reserves Deposited with Lender", "", "", "", "", "", "", "", "", "", "", "3_"))
     assert len(R) == 115
-    R.append(row("1001", "Initial deposit for your escrow account", "", "", "", "", "", "", "1001_poc-amount",
-                 "1001_POCBy", "u_", "1001_buyer-amount", "3_"))
+    R.append(row("1001", "Initial deposit for your escrow account", "", "", "", "u_", "", "u_", "1001_poc-amount",
+                 "1001_POCBy", "u_", "y_1001_buyer-amount", "3_"))
     caps10 = {1002: "Homeowner's insurance", 1003: "Mortgage insurance", 1004: "Property taxes",
-              1005: "City property taxes", 1006: "Annual assessments", 1007: "Aggregate adjustment"}
+              1005: "1005_description", 1006: "1006_description", 1007: "Aggregate adjustment"}
     for n in range(1002, 1008):
-        R.append(row(str(n), caps10[n], "", f"{n}_no-of-months", "months @ ", "", f"{n}_rate-amount", "per month ",
-                     f"{n}_poc-amount", "u_", "u_", f"{n}_buyer-amount", "3_"))
-    R.append(row("1008", "1008_description", "", "", "", "", "", "", "1008_poc-amount", "u_", "u_",
-                 "1008_buyer-amount", "3_"))
+        # Column 10 of line 1004's row is the grid's action cell.
+        R.append(row(str(n), caps10[n], "", f"{n}_no-of-months", "months @", f"{n}_rate-amount", "per month",
+                     f"{n}_include-amount", f"{n}_poc-amount", "u_", "u_", "u_", "3_"))
+    R.append(row("1008", "1008_description", "", "", "", "u_", "", "1008_include-amount", "1008_poc-amount", "u_",
+                 "u_", "u_", "3_"))
     R.append(row("1_1100", "b_Title Charges"))
     assert len(R) == 124
     R.append(lrow(1101, "Title services and lender's title insurance", payee=False, pocby=True,
                   combo10="1101_fee-bucket"))
-    R.append(lrow(1102, "Settlement or closing fee", pocby=True))
+    R.append(row("1102", "Settlement or closing fee", "", "", "", "1102_payee", "", "1102_include-amount",
+                 "1102_poc-amount", "1102_POCBy", "u_", "u_", "u_"))
     R.append(lrow(1103, "Owner's title insurance", payee=False, pocby=True, combo10="1103_fee-bucket"))
-    R.append(row("1104", "Lender's title insurance", "", "", "", "1104_payee", "", "", "1104_include-amount"))
-    R.append(row("1105", "Lender's title policy limit $", "", "", "", "1105_amount"))
-    R.append(row("1106", "Owner's title policy limit $", "", "", "", "1106_amount"))
-    R.append(row("1107", "1107_description", "", "", "", "1107_payee", "", "", "1107_include-amount"))
-    R.append(row("1108", "Underwriter's portion of the total title insurance premium", "", "", "", "y_1108_payee",
-                 "", "", "1108_include-amount"))
+    R.append(row("1104", "Lender's title insurance", "", "", "", "1104_payee", "", "1104_include-amount", "u_",
+                 "u_", "u_", "u_", "u_"))
+    for n, cap in ((1105, "Lender's title policy limit"), (1106, "Owner's title policy limit")):
+        R.append(row(str(n), cap, "", "", "", "u_", "", f"{n}_include-amount", "u_", "u_", "u_", "u_", "u_"))
+    # The premium split writes each portion into the line's payee.
+    R.append(row("1107", "1107_description", "", "", "", "", "", "y_1107_payee", "u_", "u_", "u_", "u_", "u_"))
+    R.append(row("1108", "y_1108_description", "", "", "", "", "", "y_1108_payee", "u_", "u_", "u_", "u_", "u_"))
     R.append(row("2_", "", "", "", "", "", "", "x_Rate Calc"))
     for n in range(1109, 1116):
         R.append(lrow(n, None, pocby=True))
     R.append(sep())
     R.append(row("1_1200", "b_Government Recording and Transfer Charges"))
     assert len(R) == 142
-    R.append(row("1201", "Government recording charges", "", "x_Deed", "1201_deed-amount", "x_Mortgage ", "",
-                 "1201_mortgage-amount", "1201_poc-amount", "u_", "u_", "1201_buyer-amount", "1201_seller-amount"))
-    R.append("2_,x_Release,1201_release-amount,,,,4_,,,,,,".split(","))
-    R.append(row("1202", "Transfer taxes", "", "x_Deed ", "1202_deed-amount", "Mortgage", "",
-                 "1202_mortgage-amount", "1202_poc-amount", "u_", "u_", "1202_buyer-amount", "1202_seller-amount"))
-    R.append(row("1203", "City/County tax/stamps", "", "x_Deed", "1203_deed-amount", "Mortgage", "",
-                 "1203_mortgage-amount", "1203_poc-amount", "1203_POCBy", "u_", "1203_buyer-amount",
-                 "1203_seller-amount"))
-    R.append(lrow(1204, None))
-    R.append(lrow(1205, None))
+    R.append(row("1201", "Government recording charges", "", "", "", "u_", "", "u_", "u_", "u_", "u_",
+                 "y_1201_buyer-amount", "u_"))
+    R.append(row("1202", "Recording fees", "", "", "x_Deed", "1202_deed-amount", "x_Mortgage",
+                 "1202_mortgage-amount", "u_", "u_", "u_", "u_", "y_1202_seller-amount"))
+    R.append(row("2_", "u_", "", "", "x_Release", "1202_release-amount", "u_", "u_", "u_", "u_", "u_", "u_", "u_"))
+    R.append(row("1203", "Transfer taxes", "", "", "", "u_", "", "u_", "1203_poc-amount", "1203_POCBy", "u_",
+                 "y_1203_buyer-amount", "u_"))
+    for n, cap in ((1204, "City/County tax/stamps"), (1205, "State tax/stamps")):
+        R.append(row(str(n), cap, "", "", "x_Deed", f"{n}_deed-amount", "x_Mortgage", f"{n}_mortgage-amount",
+                     "u_", "u_", "u_", "u_", f"{n}_seller-amount"))
     R.append(row("2_", "a_Additional recording charges"))
     for n in range(1206, 1211):
         R.append(lrow(n, None, pocby=True, combo10=f"{n}_GFE"))
     R.append(sep())
     R.append(sep())
     R.append(row("1_1300", "b_Additional Settlement Charges"))
-    R.append(row("2_", "a_Required services that you can shop for"))
-    R.append(lrow(1301, None))
+    R.append(sep())
+    R.append(row("1301", "Required services that you can shop for", "", "", "", "u_", "", "u_", "u_", "u_", "u_",
+                 "y_1301_buyer-amount", "u_"))
     for n in range(1302, 1312):
         R.append(lrow(n, None, pocby=True, combo10=f"{n}_GFE"))
     R.append(sep())
     assert len(R) == 170
-    R.append(row("1_1400", "1_Total Settlement Charges (enter on lines 103, Section J and 502, Section K)", "", "",
-                 "", "", "", "", "", "", "", "y_1400_buyer-amount", "y_1400_seller-amount"))
+    R.append(row("1_1400", "1_Total Settlement Charges (enter on lines 103 in Section J and 502 in Section K)", "",
+                 "", "", "", "", "", "", "", "", "y_1400_buyer-amount", "y_1400_seller-amount"))
     R.append(sep())
     # HUD-1A rows
     R.append(row("1_1400", "1_Total Settlement Charges (enter on line 1602)", "", "", "", "", "", "", "", "", "",
                  "y_1400_buyer-amount-1a", "4_"))
-    R.append(row("h_M. Disbursements To Others"))
+    R.append(row("h_M. Disbursement to Others"))
     for n in range(1501, 1520):
         R.append(row(str(n), f"{n}_description", "", "", "", f"{n}_payee", "", "", "", "", "",
                      f"{n}_buyer-amount", "3_"))
@@ -384,12 +424,13 @@ def hud2010():
     R.append(row("h_N. Net Settlement"))
     R.append(row("u_1600", "Loan Amount", "", "", "", "", "", "", "", "", "", "1600_loan-amount", "3_"))
     R.append(sep())
-    R.append(row("u_1601", "Plus Cash/Check from Borrower", "", "", "", "", "", "", "", "", "", "1601_buyer-amount", "3_"))
+    R.append(row("u_1601", "Plus Cash/Check from Borrower", "", "", "", "", "", "", "", "", "", "y_1601_buyer-amount", "3_"))
     R.append(row("u_1602", "Minus Total Settlement Charges (line 1400)", "", "", "", "", "", "", "", "", "",
                  "y_1602_buyer-amount", "3_"))
     R.append(row("u_1603", "Minus Total Disbursements to Others (line 1520)", "", "", "", "", "", "", "", "", "",
                  "y_1603_buyer-amount", "3_"))
-    R.append(row("u_1604", "Equals Disbursements to Borrower", "", "", "", "", "", "", "", "", "",
+    R.append(row("u_1604", "Equals Disbursements to Borrower (after expiration of any applicable rescission period "
+                 "required by law)", "", "", "", "", "", "", "", "", "",
                  "y_1604_buyer-amount", "3_"))
     R.append(sep())
     R.append(sep())
@@ -397,15 +438,15 @@ def hud2010():
     assert len(R) == 204, len(R)
     # page 3: the GFE comparison, rows 204 to 387
     R.append(row("h_Comparison of Good Faith Estimate (GFE) and HUD-1 Charges"))
-    R.append(row("a_Charges That Cannot Increase", "", "", "", "", "", "", "", "", "a_Cure", "a_HUD-1 Line",
-                 "a_Good Faith Estimate", "a_HUD-1"))
+    R.append(row("a_Charges That Cannot Increase", "", "", "", "", "", "", "", "", "a_Cure", "a_Line",
+                 "a_GFE", "a_HUD-1"))
     for n, d in ((801, "Our origination charge"), (802, "Your credit or charge (points)"),
                  (803, "Your adjusted origination charges"), (1203, "Transfer taxes")):
         R.append(cmp_row(n, d, f"GFE{n}_amountGFE", f"y_GFE{n}_amountHUD", c9=f"GFE{n}_cureline"))
     R.append(sep())
     R.append(sep())
     R.append(row("a_Charges That In Total Cannot Increase More Than 10%", "", "", "", "", "", "", "", "", "",
-                 "a_HUD-1 Line", "a_Good Faith Estimate", "a_HUD-1"))
+                 "a_Line", "a_GFE", "a_HUD-1"))
     for n, d in ((804, "Appraisal fee"), (805, "Credit report"), (806, "Tax service"), (807, "Flood certification")):
         R.append(cmp_row(n, d, f"GFE{n}_amountGFE", f"y_GFE{n}_amountHUD"))
     R.append(sep())
@@ -418,7 +459,7 @@ def hud2010():
     for n in range(1206, 1221):
         R.append(["u_%d" % n, "Rolled up:", f"GFE{n}_amountGFE", "", f"w_GFE{n}_B2-description", "", "", "", "",
                   "u_", f"u_# {n}", "u_", f"y_GFE{n}_B2-amountHUD"])
-    R.append(cmp_row(1202, "Transfer taxes (recording)", "GFE1202_amountGFE", "y_GFE1202_amountHUD"))
+    R.append(cmp_row(1202, "Recording fees", "GFE1202_amountGFE", "y_GFE1202_amountHUD"))
     R.append(sep())
     R.append(row("2_", "a_Other lender-required services"))
     R.append(sep())
@@ -456,8 +497,8 @@ def hud2010():
         R.append(row("2_", f"Tolerance bucket {b - 20}", "", "", "", "", "", "", "", "", "",
                      f"GFEBucket{b}_amountGFE", f"GFEBucket{b}_amountHUD"))
     R.append(sep())
-    R.append(row("a_Charges That Can Change", "", "", "", "", "", "", "", "", "", "a_HUD-1 Line",
-                 "a_Good Faith Estimate", "a_HUD-1"))
+    R.append(row("a_Charges That Can Change", "", "", "", "", "", "", "", "", "", "a_Line",
+                 "a_GFE", "a_HUD-1"))
     for n, d in ((1001, "Initial deposit for your escrow account"), (901, "Daily interest charges"),
                  (903, "Homeowner's insurance")):
         R.append(cmp_row(n, d, f"GFE{n}_amountGFE", f"y_GFE{n}_amountHUD"))
@@ -597,6 +638,10 @@ def hud1a_tabs(rows):
     ed = {k: (r, c, a) for (r, c, k, e, a) in cells if e}
     order = ["D_address", "D_city", "D_state", "D_zip", "F_lender", "I_settlement-date", "I_disbursement-date"]
     whole = {801, 904, 1001, 1102}
+    # What a HUD-1A user fills on the other lines: the borrower's charge, or the amount the
+    # form shows inline.
+    own = ("buyer-amount", "include-amount", "commission-amount", "deed-amount", "mortgage-amount",
+           "release-amount")
     for n in list(range(801, 813)) + list(range(901, 906)) + list(range(1001, 1009)) + list(range(1101, 1116)) + \
             list(range(1201, 1211)) + list(range(1301, 1312)):
         keys = [k for (r, c, k, e, a) in cells if e and k.startswith(f"line{n}_") and a != "thru-to"
@@ -605,18 +650,18 @@ def hud1a_tabs(rows):
             continue
         if n in whole:
             order += keys
-        elif f"line{n}_buyer-amount" in keys:
-            order.append(f"line{n}_buyer-amount")
+        else:
+            order += [k for k in keys if k.split("_", 1)[1] in own]
     for n in range(1501, 1520):
         order += [f"line{n}_description", f"line{n}_payee", f"line{n}_buyer-amount"]
-    order += ["line1600_loan-amount", "line1601_buyer-amount"]
+    order += ["line1600_loan-amount"]
     lines = nav_lines(order, cells)
     for l in lines:
         k = l[0]
-        if k.endswith("_buyer-amount") and k.startswith("line"):
+        if k.startswith("line") and k.split("_", 1)[1] in own:
             n = k[4:].split("_")[0]
             poc = f"line{n}_poc-amount"
-            if poc in ed and poc not in order:
+            if poc in ed and poc not in order and l[1].split("_")[0] != f"line{n}":
                 l[1] = poc
     # a prev naming an unlisted cell is allowed; every key must be bound in the template
     assert all(x in ed for l in lines for x in l), [x for l in lines for x in l if x not in ed]
@@ -650,7 +695,7 @@ def main():
     assert not dup, dup
     keys86 = [k for (r, c, k, e, a) in cells_of(h86)]
     assert len(keys86) == len(set(keys86))
-    write(os.path.join(out, "hud.tpl"), [WIDTHS] + [line(r) for r in cur])
+    write(os.path.join(out, "hud.tpl"), [WIDTHS_2010] + [line(r) for r in cur])
     write(os.path.join(out, "hud_tabs.txt"), [",".join(l) for l in hud_tabs(cur)], True)
     write(os.path.join(out, "hud1a_tabs.txt"), [",".join(l) for l in hud1a_tabs(cur)], True)
     write(os.path.join(out, "order.tpl"), order_tpl())

@@ -1,6 +1,8 @@
-// The shipped blank file: every new closing file is a byte copy of it, so its layout and
-// texts are checked against the listing the program has always shipped.
+// The shipped blank file: every new closing file is a byte copy of it, so its layout is checked
+// against the listing the program has always shipped, and its line texts against the statement
+// layout that the grid, the arithmetic and the print follow.
 #include "DocFixture.h"
+#include "modHudLayout.h"
 
 #include <map>
 #include <vector>
@@ -162,8 +164,8 @@ TEST_F(Blank, LineTextsAttributesAndDefaults) {
     const char* X = "description,payee,paid-by,amount,poc-amount,buyer-amount,seller-amount";
     const char* P = "description,date-from,thru-to,date-to,anual-amount,amount";
     const Case cases[] = {
-        {100, "Gross amount due from borrower:", "description", ""},
-        {101, "Contract sales price at one", "description,amount", ""},
+        {100, "Gross Amount Due from Borrower", "description", ""},
+        {101, "Contract sales price", "description,amount", ""},
         {103, "Settlement charges to borrower (line 1400)", "description,amount", "amount=0"},
         {104, "", "description,amount", ""},
         {106, "City/town taxes", "description,paid-by,date-from,thru-to,date-to,anual-amount,amount",
@@ -173,56 +175,54 @@ TEST_F(Blank, LineTextsAttributesAndDefaults) {
         {108, "Assessments", P, "thru-to=thru"},
         {209, "", "description,amount,paid-by", "paid-by=0"},
         {212, "Assessments", P, "thru-to=thru"},
-        {303, "Cash from Buyer", "description,amount", "amount=0"},
+        {303, "Cash from Borrower", "description,amount", "amount=0"},
         {407, "County taxes", P, "thru-to=to"},
         {505, "Payoff of second mortgage loan", "description,amount,details", ""},
-        {602, "Less total reduction in amount due seller(line 520)", "description,amount", "amount=0"},
-        {700, "Total sales/broker's commission based on price",
-         "description,price-amount,rate,commission-amount", ""},
-        {702, "", "description,commission-amount,payee", ""},
+        {602, "Less reductions in amounts due seller (line 520)", "description,amount", "amount=0"},
+        {700, "Total Real Estate Broker Fees", "description,price-amount,rate,commission-amount", ""},
+        {702, "Commission to", "description,commission-amount,payee", ""},
         {703, "Commission paid at settlement", X, "paid-by=Seller;seller-amount=0"},
-        {801, "Loan origination fee",
+        {801, "Our origination charge",
          "description,rate,payee,paid-by,amount,poc-amount,buyer-amount,seller-amount",
          "paid-by=Buyer;buyer-amount=0"},
-        {805, "Lender's inspection fee", X, "paid-by=Buyer;buyer-amount=0"},
+        {805, "Credit report to", X, "paid-by=Buyer;buyer-amount=0"},
         {817, "", X, ""},
-        {901, "Interest from",
+        {901, "Daily interest charges from",
          "description,date-from,thru-to,date-to,daily-amount,payee,paid-by,amount,poc-amount,buyer-amount,"
          "seller-amount",
          "thru-to=thru;buyer-amount=0"},
         {902, "Mortgage insurance premium for",
          "description,no-of-months,payee,paid-by,amount,poc-amount,buyer-amount,seller-amount",
          "paid-by=Buyer;buyer-amount=0"},
-        {903, "Hazard insurance premium for",
+        {903, "Homeowner's insurance for",
          "description,no-of-years,payee,paid-by,amount,poc-amount,buyer-amount,seller-amount",
          "paid-by=Buyer;buyer-amount=0"},
-        {1005, "Annual assessments (maint.)",
-         "description,no-of-months,rate-amount,payee,poc-amount,buyer-amount", ""},
-        {1008, "Aggregate adjustment", "description,payee,poc-amount,buyer-amount", ""},
-        {1107, "Attorney's fees",
+        {1005, "", "description,no-of-months,rate-amount,payee,poc-amount,buyer-amount", ""},
+        {1008, "", "description,payee,poc-amount,buyer-amount", ""},
+        {1107, "Agent's portion of total title insurance premium",
          "description,include,payee,paid-by,amount,poc-amount,buyer-amount,seller-amount",
          "paid-by=Buyer;buyer-amount=0"},
-        {1108, "Title insurance",
+        {1108, "Underwriter's portion of total title insurance premium",
          "description,include,payee,paid-by,amount,poc-amount,buyer-amount,seller-amount",
          "payee=Vidizizozazu;paid-by=Buyer;buyer-amount=0"},
-        {1110, "Owner's coverage", "description,other-amount,include-amount", ""},
-        {1201, "Recording fees:",
+        {1110, "", "description,other-amount,include-amount", ""},
+        {1201, "Government recording charges",
          "description,deed-amount,deed-paid-by,mortgage-amount,mortgage-paid-by,release-amount,release-paid-"
          "by,payee,"
          "poc-amount,buyer-amount,seller-amount",
          "deed-paid-by=Buyer;mortgage-paid-by=Buyer;release-paid-by=Seller"},
-        {1203, "State tax/stamps:",
+        {1203, "Transfer taxes",
          "description,deed-amount,mortgage-amount,payee,paid-by,amount,poc-amount,buyer-amount,seller-amount",
          "paid-by=Seller;seller-amount=0"},
-        {1302, "Pest inspection", X, "paid-by=Buyer;buyer-amount=0"},
-        {1400, "Total settlement charges (enter on lines 103, section J and 502, section K)",
+        {1302, "", X, "paid-by=Buyer;buyer-amount=0"},
+        {1400, "Total Settlement Charges (enter on lines 103 in Section J and 502 in Section K)",
          "description,buyer-amount,seller-amount,buyer-amount-1a",
          "buyer-amount=0;seller-amount=0;buyer-amount-1a=0"},
         {1519, "", "description,payee,buyer-amount", ""},
-        {1520, "Total Disbursed", "description,payee,buyer-amount", "buyer-amount=0"},
+        {1520, "Total Disbursed (enter on line 1603)", "description,payee,buyer-amount", "buyer-amount=0"},
         {1600, "Loan Amount", "description,loan-amount", ""},
         {1604,
-         "Equals disbrsements to borrower (after expiration of any applicable rescission period required by "
+         "Equals Disbursements to Borrower (after expiration of any applicable rescission period required by "
          "law)",
          "description,payee,buyer-amount", "buyer-amount=0"},
     };
@@ -254,4 +254,25 @@ TEST_F(Blank, ZeroTotalsAndProrationChoices) {
         thruTo.join(','),
         "106=thru,107=to,108=thru,210=thru,211=thru,212=thru,406=thru,407=to,408=thru,510=thru,511=thru,"
         "512=thru,901=thru");
+}
+
+TEST_F(Blank, LineTextsAreTheStatementLayoutsCaptions) {
+    // Every line of the blank file is a line of the layout, described as the layout captions it;
+    // a line the user describes starts empty (or with the layout's default text).
+    int lines = 0;
+    for (const char* section : {"J", "K", "L", "M", "N"}) {
+        for (const pugi::xml_node& l : Child(hud, section).children()) {
+            const int n = QString::fromUtf8(l.name()).mid(4).toInt();
+            const hudlayout::Line* layout = hudlayout::FindLine(n);
+            ASSERT_NE(layout, nullptr) << "line " << n << " is in the blank file but not in the layout";
+            EXPECT_EQ(Attr(l, "description").toStdString(), std::string(layout->caption)) << "line " << n;
+            ++lines;
+        }
+    }
+    EXPECT_EQ(lines, 174);
+    // The layout's lines that the blank file leaves to be created on first use.
+    std::vector<int> missing;
+    for (const hudlayout::Line& l : hudlayout::Lines())
+        if (!Line(l.number)) missing.push_back(l.number);
+    EXPECT_EQ(missing, Range({{906, 907}, {1114, 1115}, {1207, 1210}, {1309, 1311}}));
 }

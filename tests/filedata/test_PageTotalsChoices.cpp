@@ -88,6 +88,7 @@ TEST(PageTotals, TitlePremiumSplit) {
         GfeFile f(BlankWith("", {{"Z", "loan-premium-amount=\"900\""},
                                  {"line1104", "include-amount=\"1000\""},
                                  {"line1101", "EndrTotal=\"50\""}}));
+        f.doc.SetNodeValueNoEvent(Line(1107), "description", "Attorney's fees");
         gdblAgentSplit = c.split;
         f.doc.SetNodeValue(Line(1103), "buyer-amount", "200");
         EXPECT_EQ(f.raw("line1107", "payee"), QString::fromLatin1(c.agentPortion));
@@ -260,7 +261,7 @@ TEST(ListChoices, GfeBoxOfAn800Line) {
     EXPECT_EQ(f.onDisk("line805", "GFE"), "(GFE 3)");
     EXPECT_EQ(f.onDisk("GFE805", "rollup"), "1");
     EXPECT_EQ(f.onDisk("GFE805", "amountHUD"), "250");
-    EXPECT_EQ(f.onDisk("GFE805", "description"), "Lender's inspection fee");
+    EXPECT_EQ(f.onDisk("GFE805", "description"), "Credit report to");
     EXPECT_EQ(f.doc.GetXMLDocument().child("hud").child("O").child("GFE805").name(), std::string("GFE805"))
         << "a new comparison element goes below O";
 

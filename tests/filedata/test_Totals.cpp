@@ -130,7 +130,7 @@ TEST(CashAtSettlement, RecalculationFromPolicyDataKeepsTheDescription) {
     d.put("line302", "amount", "1500");
     d.doc.UpdateCashAtSettlement("line302", 1500);
     EXPECT_EQ(d.raw("line303", "amount"), "250");
-    EXPECT_EQ(d.raw("line303", "description"), "Cash from Buyer") << "as the blank file has it";
+    EXPECT_EQ(d.raw("line303", "description"), "Cash from Borrower") << "as the blank file has it";
 }
 
 TEST(CashAtSettlement, RunningTwiceChangesNothingMore) {

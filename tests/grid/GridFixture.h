@@ -89,6 +89,15 @@ protected:
         engine->Text1.text = text;
         engine->SetCellText();
     }
+    // Types a text into the key's cell and leaves the cell, as Tab does: the leave-cell rules,
+    // then the commit.
+    void Enter(const char* key, const QString& text) {
+        ASSERT_NE(Focus(key), nullptr) << key;
+        engine->Text1.tag =
+            engine->flexGrid().TextMatrix(engine->flexGrid().Row, engine->flexGrid().Col).trimmed();
+        engine->Text1.text = text;
+        engine->LeaveCell();
+    }
     QString Disk(const char* element, const char* attribute) const {
         return OnDisk(path, element, attribute);
     }

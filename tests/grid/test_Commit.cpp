@@ -69,43 +69,71 @@ TEST_F(GridFixture, DecisionOrder) {
     EXPECT_EQ(Disk("line107", "amount"), "50");
     Type("line107_anual-amount", "600"); // the amount then follows the proration
     EXPECT_EQ(Disk("line107", "anual-amount"), "600");
+    // An 800 line is written by the host's handler once one is installed; until then by the grid.
+    engine->SetHostWritesLines(true);
     const QString rate = Disk("line801", "rate");
     Type("line801_rate", "1.5");
-    EXPECT_EQ(Disk("line801", "rate"), rate); // 800 lines are written by the host
+    EXPECT_EQ(Disk("line801", "rate"), rate);
+    engine->SetHostWritesLines(false);
+    Type("line801_rate", "1.75");
+    EXPECT_EQ(Disk("line801", "rate"), "1.75");
 }
 
-TEST_F(GridFixture, SeriesTable) {
-    struct Case {
-        const char* key;
-        const char* typed;
-        const char* element;
-        const char* attribute;
-        const char* onDisk;
-        int events;
-    } cases[] = {
-        {"line802_buyer-amount", "25", "line802", "buyer-amount", "<none>", 1},
-        {"line1004_buyer-amount", "25", "line1004", "buyer-amount", "<none>", 1},
-        {"line1204_buyer-amount", "25", "line1204", "buyer-amount", "<none>", 1},
-        {"line701_payee", "Broker", "line701", "payee", "<none>", 2},
-        {"line700_price-amount", "250000", "line700", "price-amount", "250000", 2},
-        {"line1203_buyer-amount", "abc", "line1203", "buyer-amount", "0", 1},
-        {"line1203_seller-amount", "-5", "line1203", "seller-amount", "-5", 1},
-        {"line105_amount", "$1,250.00", "line105", "amount", "1250.00", 1},
-        {"line901_daily-amount", "12.5", "line901", "daily-amount", "<none>", 1},
-        {"line902_payee", "Acme MI", "line902", "payee", "Acme MI", 1},
-        {"line1302_buyer-amount", "75", "line1302", "buyer-amount", "75", 1},
-        {"line303_amount", "1", "line303", "amount", "<none>", 0}, // read-only total
-    };
-    for (const Case& c : cases) {
-        // "<none>": the value stays as it was.
-        const QString before = Disk(c.element, c.attribute);
-        gridtest::ValueEvents spy(engine.get());
-        Type(c.key, QString::fromLatin1(c.typed));
-        const QString expected =
-            QString::fromLatin1(c.onDisk) == "<none>" ? before : QString::fromLatin1(c.onDisk);
-        EXPECT_EQ(Disk(c.element, c.attribute), expected) << c.key;
-        EXPECT_EQ(spy.count(), c.events) << c.key;
+namespace {
+
+struct SeriesCase {
+    const char* key;
+    const char* typed;
+    const char* element;
+    const char* attribute;
+    const char* stored;       // "<none>": the value stays as it was
+    const char* storedByHost; // the same while the host writes the lines left to it
+    int events;
+};
+
+// Typed values by statement series: stored (or left to the host), never dropped.
+const SeriesCase kSeries[] = {
+    {"line802_include-amount", "25", "line802", "include-amount", "25", "<none>", 1},
+    {"line1004_include-amount", "25", "line1004", "include-amount", "25", "25", 1}, // the reserve rule
+    {"line1204_deed-amount", "25", "line1204", "deed-amount", "25", "25", 1},       // the leave-cell rule
+    {"line1202_deed-amount", "25", "line1202", "deed-amount", "25", "<none>", 1},
+    {"line701_payee", "Broker", "line701", "payee", "Broker", "<none>", 2},
+    {"line701_commission-amount", "300", "line701", "commission-amount", "300", "<none>", 2},
+    {"line700_price-amount", "250000", "line700", "price-amount", "250000", "250000", 2},
+    {"line901_daily-amount", "12.5", "line901", "daily-amount", "12.5", "<none>", 1},
+    {"line105_amount", "$1,250.00", "line105", "amount", "1250.00", "1250.00", 1},
+    {"line902_payee", "Acme MI", "line902", "payee", "Acme MI", "Acme MI", 1},
+    {"line1302_buyer-amount", "75", "line1302", "buyer-amount", "75", "75", 1},
+    {"line504_description", "First Bank", "line504", "description", "First Bank", "First Bank", 1},
+    {"line303_amount", "1", "line303", "amount", "<none>", "<none>", 0},               // a total
+    {"line1203_buyer-amount", "1", "line1203", "buyer-amount", "<none>", "<none>", 0}, // computed
+};
+
+} // namespace
+
+class SeriesFixture : public GridFixture {
+protected:
+    void Run(bool host) {
+        engine->SetHostWritesLines(host);
+        for (const SeriesCase& c : kSeries) {
+            const QString before = Disk(c.element, c.attribute);
+            gridtest::ValueEvents spy(engine.get());
+            Enter(c.key, QString::fromLatin1(c.typed));
+            const QString want = QString::fromLatin1(host ? c.storedByHost : c.stored);
+            EXPECT_EQ(Disk(c.element, c.attribute), want == u"<none>" ? before : want)
+                << c.key << (host ? " (host)" : "");
+            EXPECT_EQ(spy.count(), c.events) << c.key << (host ? " (host)" : "");
+        }
     }
+};
+
+TEST_F(SeriesFixture, WithoutHostHandler) {
+    Run(false);
+    EXPECT_EQ(Disk("F", "payoff-lender1"), "First Bank");
+}
+
+TEST_F(SeriesFixture, WithHostHandler) {
+    Run(true);
 }
 
 TEST_F(GridFixture, AgentPortionAndPolicyFields) {

@@ -66,7 +66,10 @@ TEST(HudTemplate, CurrentLayoutHoldsTheAddressedCells) {
         {290, 11, "GFE21301_amountGFE"},
         {324, 11, "GFE1301_amountGFE"},
         {75, 3, "line700_price-amount"},
-        {118, 6, "line1004_rate-amount"},
+        {118, 5, "line1004_rate-amount"},
+        {170, 11, "line1400_buyer-amount"},
+        {170, 12, "line1400_seller-amount"},
+        {172, 11, "line1400_buyer-amount-1a"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(t.KeyAt(c.row, c.col), QString::fromLatin1(c.key)) << c.row << "," << c.col;
