@@ -287,14 +287,23 @@ void DiravoGrid::SyncEditors() {
     const GridLookupEditor& l = m_engine.cboLookUp;
     const bool showCombo = l.visible && l.front && visible;
     const bool showText = t.front && visible;
+    // The editors take the focus when the user moves to another cell, or while the focus is in
+    // the grid anyway; a resize or a change elsewhere in the file takes it from no other field.
+    const bool moved = flex.Row != m_editRow || flex.Col != m_editCol;
+    m_editRow = flex.Row;
+    m_editCol = flex.Col;
+    const QWidget* focus = QApplication::focusWidget();
+    const bool ours = focus && (focus == this || isAncestorOf(focus));
+    const bool mayFocus = isVisible() && (moved || ours || !focus || focus->window() != window());
     // Keep the focus inside the grid while its editors come and go.
     if ((Text1->hasFocus() && !showText) || (cboLookUp->hasFocus() && !showCombo)) flxGrid->setFocus();
     if (showText) {
+        const bool placed = moved || !Text1->isVisible();
         Text1->setGeometry(rect);
         Text1->show();
         Text1->raise();
-        if (isVisible() && !showCombo) Text1->setFocus();
-        Text1->selectAll();
+        if (mayFocus && !showCombo) Text1->setFocus();
+        if (placed) Text1->selectAll(); // what the user is typing is never selected away
     } else {
         Text1->hide();
     }
@@ -310,7 +319,7 @@ void DiravoGrid::SyncEditors() {
         cboLookUp->setGeometry(rect);
         cboLookUp->show();
         cboLookUp->raise();
-        if (isVisible()) cboLookUp->setFocus();
+        if (mayFocus) cboLookUp->setFocus();
     } else {
         cboLookUp->hide();
     }

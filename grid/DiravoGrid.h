@@ -85,4 +85,6 @@ private:
     bool m_leaving = false;
     // The cell last scrolled into view.
     int m_shownRow = -1, m_shownCol = -1;
+    // The cell the editors were last placed over.
+    int m_editRow = -1, m_editCol = -1;
 };

@@ -194,10 +194,10 @@ QString clsGridEngine::GetFilePath() const {
 void clsGridEngine::SetControlSize(int widthTwips, int heightTwips) {
     if (widthTwips <= 0 || heightTwips <= 0) return;
     // The column widths stay the template's: the view shares its width out in their proportions
-    // (DiravoGrid), so a resize changes no stored width and ShowCols restores the template's.
+    // (DiravoGrid), so a resize changes no stored width and ShowCols restores the template's. The
+    // view moves the editor with its cell; the editor keeps what the user is typing.
     m_width = widthTwips;
     m_height = heightTwips;
-    PlaceEditor();
 }
 
 // ------------------------------------------------------------------ navigation and editors

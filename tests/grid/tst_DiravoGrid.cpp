@@ -155,6 +155,7 @@ private slots:
     void comparisonPageTabStoresWhatIsSeen();
     void typedAmountsReachTheTotals();
     void leavingTheGridStoresTheEdit();
+    void editSurvivesResizeAndRefresh();
     void currentCellStaysInView();
     void columnsFitTheWindow_data();
     void columnsFitTheWindow();
@@ -320,6 +321,21 @@ void tst_DiravoGrid::leavingTheGridStoresTheEdit() {
     h.Type(QStringLiteral("Ann"));
     h.window.close();
     QCOMPARE(h.Disk("D", "fname2"), QStringLiteral("Ann"));
+}
+
+void tst_DiravoGrid::editSurvivesResizeAndRefresh() {
+    Host h(900, 600);
+    QVERIFY(h.Ready());
+    h.Focus("D_lname1");
+    h.Type(QStringLiteral("Jon"));
+    h.window.resize(1200, 650);
+    QCoreApplication::processEvents();
+    h.doc.SetNodeValue(QStringLiteral("line1101"), QStringLiteral("buyer-amount"), QStringLiteral("5"), true);
+    h.grid->RefreshGrid();
+    QCOMPARE(h.Focused(), h.grid->Text1);
+    h.Type(QStringLiteral("es"));
+    h.Key(Qt::Key_Tab);
+    QCOMPARE(h.Disk("D", "lname1"), QStringLiteral("Jones"));
 }
 
 void tst_DiravoGrid::currentCellStaysInView() {
