@@ -53,8 +53,8 @@ def loan_row():
 
 
 # ---------------------------------------------------------------- sections J and K
-# Captions of the summary sections: the 3/1986 form's (quoted rows of the template editor's
-# layout) and the current form's (the statement layout every other part follows).
+# Captions of the summary sections: the 3/1986 form's (the template editor's layout keeps them)
+# and the current form's (the statement layout every other part follows).
 CAPS_1986 = {
     "h100": "1_100. Gross Amount Due From Borrower", "h400": "1_400. Gross Amount Due To Seller",
     101: "Contract sales price", 102: "Personal property", 103: "Settlement charges to borrower (line 1400)",
