@@ -49,7 +49,7 @@ void frmFile2::FillPartiesPage() {
     }
     RefreshRecordingAuthority();
     // The composed authority reaches the disk now, not only with the next edit.
-    if (m_doc) m_doc->Save();
+    if (m_doc) SaveFile(*m_doc);
 }
 
 void frmFile2::RefreshTypeOfLoanChoice(bool flag) {
@@ -77,7 +77,7 @@ void frmFile2::cmdRecAuth_Click() {
     if (gstrPropState == QLatin1String("CT") || !gstrPropCounty.isEmpty()) {
         ShowRecordingAuthorityPicker();
         RefreshRecordingAuthority();
-        m_doc->Save();
+        SaveFile(*m_doc);
     } else {
         platform::MsgBox(QStringLiteral("Please enter a valid County name."), platform::MsgButtons::OK,
                          platform::MsgIcon::None, platform::AppTitle());
@@ -100,6 +100,7 @@ void frmFile2::txtParty_Change(bool sellers, int index) {
     st.mblnCommitVestingChanged = false;
     st.mblnPolicyPageLoaded = false;
     if (!sellers) st.mblnPolicyAmountsChanged = false;
+    const EditorSaveBatch oneSave;
     const QString text = (sellers ? txtSellerInfo : txtBuyerInfo)[size_t(index)]->text();
     if (sellers)
         StoreSellerBox(*m_doc, index, text);
@@ -109,6 +110,7 @@ void frmFile2::txtParty_Change(bool sellers, int index) {
 
 void frmFile2::cmdPreFill_Click(int index) {
     if (!m_doc) return;
+    const EditorSaveBatch oneSave;
     const bool sellers = index == 1;
     auto& boxes = sellers ? txtSellerInfo : txtBuyerInfo;
     QComboBox* state = cboState[size_t(index)];
@@ -228,7 +230,7 @@ void frmFile2::ApplyPropertyState() {
     EditorState& st = m_context->State();
     gstrPropState = StoredStateText(cboRegState->currentText());
     m_doc->SetNodeValue(QStringLiteral("G"), QStringLiteral("state"), gstrPropState, false);
-    m_doc->Save();
+    SaveFile(*m_doc);
     LoadRatesEnabledAndCell();
     LoadStateMortgageStrings(*m_doc, st);
     for (clsEditorPage* p : m_context->Pages())

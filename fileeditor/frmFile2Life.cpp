@@ -79,6 +79,7 @@ bool frmFile2::Load(QString* error) {
         }
     }
     CursorGuard cursor;
+    const EditorSaveBatch oneSave;
     EditorState& st = m_context->State();
     // The page flags of the previous file are not this file's.
     gblnFileInfoCurrent = false;
@@ -103,7 +104,7 @@ bool frmFile2::Load(QString* error) {
     LoadStateMortgageStrings(*m_doc, st);
     // The state's office has just been read: the authority shown follows it.
     RefreshRecordingAuthority();
-    m_doc->Save();
+    SaveFile(*m_doc);
     for (clsEditorPage* p : m_context->Pages())
         p->PropertyStateApplied();
     ctlDiravoGrid->SetflexGrid(0, 0, glngColorHeading, glngColorHeading);
@@ -194,7 +195,7 @@ void frmFile2::PopulateFilePages() {
     WriteFeeBucketDefaults(*m_doc);
     m_doc->GetNodeValue(QStringLiteral("Z"), QStringLiteral("exceptions-omitted-chkbox"), true);
     m_doc->GetNodeValue(QStringLiteral("Z"), QStringLiteral("SigPageBreakYN"), true);
-    m_doc->Save();
+    SaveFile(*m_doc);
     CleanREFIData(*m_doc, st);
     LoadStateSettings(*m_doc, st);
     st.mintCurrentPage = 11;
@@ -225,6 +226,7 @@ void frmFile2::PopulateFilePages() {
 void frmFile2::ReloadDocument() {
     // A file that cannot be written keeps what the user entered in memory: reading it back from
     // disk would drop those entries without a word.
+    FlushPendingSave();
     const QFileDevice::Permissions p = QFileInfo(m_filePath).permissions();
     if (!(p & QFileDevice::WriteOwner)) return;
     m_doc->xmlfile(m_filePath);
@@ -324,6 +326,7 @@ void frmFile2::CommitActiveRichText() {
 }
 
 void frmFile2::UpdateFilesIndexEntry() {
+    FlushPendingSave(); // the entry is read from the file on disk
     clsFilesIndex index;
     IndexResult r = index.UpdateEntryFromFile(m_fileNumber, m_filePath, false);
     // Only this workstation's mark: another one may hold the file by now.
@@ -339,7 +342,7 @@ void frmFile2::cmdSave_Click() {
     UpdateFilesIndexEntry();
     ReloadDocument();
     m_doc->SetNodeValue(QStringLiteral("B"), QStringLiteral("file-number"), m_fileNumber, false);
-    m_doc->Save();
+    SaveFile(*m_doc);
 }
 
 void frmFile2::cmdCloseScreen_Click() {
@@ -396,6 +399,7 @@ void frmFile2::LeaveUnavailableTab(QTabWidget* tabs, int& previous, const QStrin
 
 void frmFile2::tabQDE_Switch() {
     if (m_switching || !m_doc) return;
+    const EditorSaveBatch oneSave;
     EditorState& st = m_context->State();
     const int tab = tabQDE->currentIndex();
     switch (tab) {
@@ -458,6 +462,7 @@ void frmFile2::tabQDE_Switch() {
 
 void frmFile2::FileInfoTab_Switch() {
     if (m_switching || !m_doc) return;
+    const EditorSaveBatch oneSave;
     EditorState& st = m_context->State();
     const int sub = FileInfoTab->currentIndex();
     if (!gblnFileInfoCurrent) {

@@ -13,6 +13,8 @@
 #include "modStateData.h"
 #include "platform/Prompts.h"
 
+#include <QPointer>
+
 namespace {
 
 const QString G = QStringLiteral("G");
@@ -54,6 +56,37 @@ bool DetailFlag(clsDiravoXML& doc, const QString& element, const QString& attrib
 
 } // namespace
 
+// --- saving -------------------------------------------------------------------------------------
+
+namespace {
+int g_batchDepth = 0;
+QPointer<clsDiravoXML> g_pending;
+} // namespace
+
+void SaveFile(clsDiravoXML& doc) {
+    if (g_batchDepth > 0) {
+        if (g_pending && g_pending != &doc) g_pending->Save();
+        g_pending = &doc;
+        return;
+    }
+    doc.Save();
+}
+
+void FlushPendingSave() {
+    if (clsDiravoXML* doc = g_pending) {
+        g_pending = nullptr;
+        doc->Save();
+    }
+}
+
+EditorSaveBatch::EditorSaveBatch() {
+    ++g_batchDepth;
+}
+
+EditorSaveBatch::~EditorSaveBatch() {
+    if (--g_batchDepth == 0) FlushPendingSave();
+}
+
 // --- page loading -----------------------------------------------------------------------------
 
 void WriteNewFileDefaults(clsDiravoXML& doc, const QString& fileNumber) {
@@ -73,7 +106,7 @@ void WriteNewFileDefaults(clsDiravoXML& doc, const QString& fileNumber) {
                 {"H", "phone", "Phone", true}};
     for (const auto& r : rows)
         doc.SetNodeValue(Q(r.element), Q(r.attribute), GetINISetting(Q("Agent"), Q(r.key)), r.create);
-    doc.Save();
+    SaveFile(doc);
 }
 
 void LoadGFEDetailFlags(clsDiravoXML& doc) {
@@ -105,7 +138,7 @@ void LoadGFEDetailFlags(clsDiravoXML& doc) {
         for (const char* a : {"B3-description", "B3-amountGFE", "B3-amountHUD"})
             doc.SetNodeValue(e, Q(a), QString(), true);
     }
-    doc.Save();
+    SaveFile(doc);
 }
 
 void WriteFeeBucketDefaults(clsDiravoXML& doc) {
@@ -136,7 +169,7 @@ void CleanREFIData(clsDiravoXML& doc, EditorState& state) {
         if (!IsMissing(lower) && !lower.isEmpty())
             doc.RemoveExtraChildNodesV51(Z, Q("prior-loan-policy-amount"));
     }
-    doc.Save();
+    SaveFile(doc);
     state.mblnRefinanceDone = true;
 }
 
@@ -217,7 +250,7 @@ void StorePropertyBox(clsDiravoXML& doc, EditorState& state, int index, const QS
         gstrPropFullAddress = PropertyFullAddress();
         doc.SetNodeValue(G, Q("propertyfulladdress"), gstrPropFullAddress, true);
     }
-    doc.Save();
+    SaveFile(doc);
 }
 
 // --- parties and lender -------------------------------------------------------------------------
@@ -278,12 +311,12 @@ void StoreBuyerBox(clsDiravoXML& doc, int index, const QString& text) {
     }
     doc.SetNodeValue(D, Q("PolicyVested"), policy, true);
     gstrPolicyVested = policy;
-    doc.Save();
+    SaveFile(doc);
     if (doc.GetNodeValue(Q("E"), Q("lname1"), true).isEmpty()) {
         doc.SetNodeValue(Q("E"), Q("List"), QString(), true);
         doc.SetNodeValue(Q("E"), Q("ListVested"), QString(), true);
     }
-    doc.Save();
+    SaveFile(doc);
 }
 
 void StoreSellerBox(clsDiravoXML& doc, int index, const QString& text) {
@@ -296,7 +329,7 @@ void StoreSellerBox(clsDiravoXML& doc, int index, const QString& text) {
         doc.SetNodeValue(E, Q("ListVested"), vested, true);
         gstrCommitVested = vested;
     }
-    doc.Save();
+    SaveFile(doc);
 }
 
 void WritePartyAddress(clsDiravoXML& doc, bool sellers) {
@@ -307,7 +340,7 @@ void WritePartyAddress(clsDiravoXML& doc, bool sellers) {
     } rows[] = {{9, "address"}, {10, "address2"}, {11, "city"}, {12, "state"}, {13, "zip"}};
     for (const auto& r : rows)
         doc.SetNodeValue(element, Q(r.attribute), *PartyField(sellers, r.index), false);
-    doc.Save();
+    SaveFile(doc);
 }
 
 void StoreLenderBox(clsDiravoXML& doc, int index, const QString& text) {
@@ -329,14 +362,14 @@ void StoreLenderBox(clsDiravoXML& doc, int index, const QString& text) {
             doc.SetNodeValue(Q(r.element), Q(r.attribute), text, r.create);
             *r.field = text;
         }
-    doc.Save();
+    SaveFile(doc);
 }
 
 void StoreTypeOfLoan(clsDiravoXML& doc, const QString& type) {
     doc.SetNodeValue(Q("B"), Q("type-of-loan"), type, false);
     gstrTypeOfLoan = type;
     SetupMortgageeClause(doc);
-    doc.Save();
+    SaveFile(doc);
 }
 
 // --- dates --------------------------------------------------------------------------------------
@@ -361,7 +394,7 @@ bool StoreDateBox(clsDiravoXML& doc, int index, const QString& text, QString& sh
     shown = normalised;
     doc.SetNodeValue(Q("I"), Q(attribute), value, true);
     *field = value;
-    doc.Save();
+    SaveFile(doc);
     return true;
 }
 
@@ -374,7 +407,7 @@ StatusOutcome ApplyFileStatus(clsDiravoXML& doc, const QString& chosen) {
     if (chosen == QLatin1String("Open")) {
         doc.SetNodeValue(B, Q("order-status"), chosen, false);
         gstrOrderStatus = chosen;
-        doc.Save();
+        SaveFile(doc);
         return out;
     }
     const bool closing = chosen == QLatin1String("Closed");
@@ -388,7 +421,7 @@ StatusOutcome ApplyFileStatus(clsDiravoXML& doc, const QString& chosen) {
     if (yes) {
         doc.SetNodeValue(B, Q("order-status"), chosen, false);
         gstrOrderStatus = chosen;
-        doc.Save();
+        SaveFile(doc);
         out.updateIndex = true;
     } else {
         out.reselect = old.isEmpty() ? Q("Open") : old;
@@ -413,7 +446,7 @@ void SetRecordingOffice(clsDiravoXML& doc, EditorState& state) {
     if (!o.on) return;
     state.mblnStateOfficeOn = *o.on;
     doc.SetNodeValue(G, Q("recauthOffice"), *o.on ? o.office : QString(), true);
-    doc.Save();
+    SaveFile(doc);
 }
 
 namespace {
@@ -422,7 +455,7 @@ QString StateWithFallback(clsDiravoXML& doc) {
     const QString st = ReferenceState(gstrPropState);
     if (!st.isEmpty() && doc.HUDState().isEmpty()) {
         doc.SetNodeValue(G, Q("state"), st, false);
-        doc.Save();
+        SaveFile(doc);
     }
     return st;
 }
@@ -472,5 +505,5 @@ void StorePartyState(clsDiravoXML& doc, int index, const QString& text) {
         doc.SetNodeValue(Q(rows[index].element), Q(rows[index].attribute), text, false);
         *rows[index].field = text;
     }
-    doc.Save();
+    SaveFile(doc);
 }

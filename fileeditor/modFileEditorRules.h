@@ -7,6 +7,20 @@
 class clsDiravoXML;
 struct EditorState;
 
+// --- saving -------------------------------------------------------------------------------
+// Saves the document, or, inside an EditorSaveBatch, once when the outermost batch ends: one
+// action of the user (opening the file, filling a page) writes the file once.
+void SaveFile(clsDiravoXML& doc);
+// Writes a save the open batch holds back now (before the file is read from disk again).
+void FlushPendingSave();
+class EditorSaveBatch {
+public:
+    EditorSaveBatch();
+    ~EditorSaveBatch();
+    EditorSaveBatch(const EditorSaveBatch&) = delete;
+    EditorSaveBatch& operator=(const EditorSaveBatch&) = delete;
+};
+
 // --- page loading -------------------------------------------------------------------------
 // The defaults of a file just created: B/file-number, the agent's block in H and his state in G.
 void WriteNewFileDefaults(clsDiravoXML& doc, const QString& fileNumber);
