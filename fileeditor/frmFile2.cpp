@@ -46,6 +46,8 @@ QHBoxLayout* CityStateZip(QLineEdit* city, QComboBox* state, QLineEdit* zip) {
     row->addWidget(city, 3);
     row->addWidget(state, 0);
     row->addWidget(zip, 1);
+    // A five-digit ZIP and its four-digit extension stay readable.
+    zip->setMinimumWidth(zip->fontMetrics().horizontalAdvance(QStringLiteral("00000-0000")) + 12);
     return row;
 }
 
@@ -195,7 +197,6 @@ QGroupBox* frmFile2::BuildPropertyFrame() {
     auto* g = new QGridLayout(f);
     for (int i = 0; i < 8; ++i)
         txtPropAddr[size_t(i)] = Box(f, QStringLiteral("txtPropAddr"), i);
-    txtPropAddr[4]->setMaximumWidth(txtPropAddr[4]->fontMetrics().averageCharWidth() * 11 + 16);
     cboRegState = StateBox(f, QStringLiteral("cboRegState"));
     cboRegState->setEditable(true);
     cboRegState->setInsertPolicy(QComboBox::NoInsert);
@@ -291,7 +292,6 @@ QGroupBox* frmFile2::BuildPartyFrame(bool sellers) {
     g->addWidget(Caption(QStringLiteral("Address 2:"), f, boxes[10]), 6, 0);
     g->addWidget(boxes[10], 6, 1, 1, 3);
     g->addWidget(Caption(QStringLiteral("City, State, Zip: "), f, boxes[11]), 7, 0);
-    boxes[13]->setMaximumWidth(boxes[13]->fontMetrics().averageCharWidth() * 11 + 16);
     g->addLayout(CityStateZip(boxes[11], cboState[size_t(state)], boxes[13]), 7, 1, 1, 3);
     g->addWidget(cmdPreFill[size_t(state)], 8, 1, 1, 3, Qt::AlignLeft);
     g->setColumnStretch(1, 2);
@@ -317,7 +317,6 @@ QGroupBox* frmFile2::BuildLenderFrame() {
     cboMortClause = new QComboBox(f);
     cboMortClause->setObjectName(QStringLiteral("cboMortClause"));
     cboMortClause->setMinimumContentsLength(9);
-    txtLender[4]->setMaximumWidth(txtLender[4]->fontMetrics().averageCharWidth() * 11 + 16);
 
     auto* g = new QGridLayout(f);
     int r = 0;
