@@ -8,6 +8,7 @@
 #include "grid/DiravoGrid.h"
 #include "mainwindow/clsMainList.h"
 #include "mainwindow/frmMain.h"
+#include "platform/UserSettings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -71,6 +72,7 @@ private slots:
     void pickersWriteThroughTheDocument();
     void tabsOfLaterPagesSayTheyAreNotThereYet();
     void typeOfLoanStatusAndStateBoxes();
+    void copyFromPropertyQuotesAndPlacement();
 };
 
 void tst_frmFile2::openTypeSaveAndExitFromTheMainWindow() {
@@ -372,6 +374,49 @@ void tst_frmFile2::typeOfLoanStatusAndStateBoxes() {
         ed->cmdCloseScreen->click();
     }
     QVERIFY(prompts.allAnswered());
+}
+
+void tst_frmFile2::copyFromPropertyQuotesAndPlacement() {
+    EditorTree x;
+    const QString path = x.write("800", BlankWith({{"G", "state", "MA"},
+                                                   {"G", "address", "5 Oak Rd"},
+                                                   {"G", "city", "Salem"},
+                                                   {"G", "zip", "01970"},
+                                                   {"D", "fname1", "Jo \"JJ\""}}));
+    x.rebuildIndex();
+    ScriptedPrompts prompts;
+    {
+        auto ed = Open(path);
+        QVERIFY(ed);
+        // A double quote in a box is gone once the box is entered, and the file follows.
+        ed->txtBuyerInfo[0]->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(ed->txtBuyerInfo[0]->text(), QStringLiteral("Jo JJ"));
+        QCOMPARE(OnDisk(path, "D", "fname1"), QStringLiteral("Jo JJ"));
+        // Copy, then the same button again takes the address back out, state included.
+        ed->cmdPreFill[0]->click();
+        QCOMPARE(OnDisk(path, "D", "address"), QStringLiteral("5 Oak Rd"));
+        QCOMPARE(OnDisk(path, "D", "zip"), QStringLiteral("01970"));
+        QCOMPARE(OnDisk(path, "D", "state"), QStringLiteral("MA"));
+        ed->cmdPreFill[0]->click();
+        QCOMPARE(OnDisk(path, "D", "address"), QString());
+        QCOMPARE(OnDisk(path, "D", "state"), QString());
+        QCOMPARE(ed->txtBuyerInfo[11]->text(), QString());
+        ed->showMaximized();
+        QTRY_VERIFY(ed->isMaximized());
+        ed->cmdCloseScreen->click();
+    }
+    QCOMPARE(platform::GetSetting("Rozuzoro5", "Settings", "Maximized"), QStringLiteral("True"));
+    {
+        auto ed = Open(path);
+        QVERIFY(ed);
+        QVERIFY(ed->isMaximized());
+        ed->showNormal();
+        QTRY_VERIFY(!ed->isMaximized());
+        ed->cmdCloseScreen->click();
+    }
+    QCOMPARE(platform::GetSetting("Rozuzoro5", "Settings", "Maximized"), QStringLiteral("False"));
+    QVERIFY(!platform::GetSetting("Rozuzoro5", "Settings", "MainWidth2").isEmpty());
+    QVERIFY2(prompts.prompts().isEmpty(), qPrintable(prompts.texts().join(" | ")));
 }
 
 QTEST_MAIN(tst_frmFile2)
