@@ -1,9 +1,12 @@
 #pragma once
 // Program-wide variables: plain values set at start-up (and by the options dialog) and read
 // everywhere. Paths use "/" and folder paths that end with a separator say so below.
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <utility>
 
 class QWidget;
 
@@ -65,6 +68,25 @@ inline QString gstrFilesIndexPath;     // gstrDataPath + "/Files/index.xml"
 inline QString gstrOpenFilePath;       // XML of the closing file the file editor shows; empty when none
 inline QString gstrDocumentsIndexPath; // gstrDocumentsPath + "/documents.xml"
 inline bool gblnMortgageeClausesLoaded = false; // the file editor has loaded the mortgagee clauses
+// The mortgagee clause table in file order: key (type of loan or "ISAOA") and clause, read once a run.
+inline QList<std::pair<QString, QString>> gastrMortgageeClauses;
+// Mortgage description pieces of the property state, rebuilt by the file editor.
+inline QStringList gstrStateMortgageStrings;
+
+// The file editor: closing (False while one is open and not closing) and being torn down.
+inline bool gblnFileClosing = false;
+inline bool gblnFileFormBusy = false;
+// Page flags of the file editor's File sub-pages: their file-info group has been read.
+inline bool gblnInsuranceInfoCurrent = false;
+inline bool gblnPayoffsInfoCurrent = false;
+// HUD page state: row counts of the page layouts and whether each page is in the grid.
+inline int32_t glngHUDPageRows1 = 0;
+inline int32_t glngHUDPageRows2 = 0;
+inline int32_t glngHUDPageRows3 = 0;
+inline int32_t glngHUDPageRows4 = 0;
+inline bool gblnHUDPage1Loaded = false;
+inline bool gblnHUDPage2Loaded = false;
+inline bool gblnHUDPage3Loaded = false;
 
 // The one main window, created by the start-up; empty until then. It stays owned by the program's
 // main, which ends with it.

@@ -1,11 +1,12 @@
 #include "frmMain.h"
 
+#include "app/modDialogs.h"
+
 #include "app/VbNumbers.h"
 #include "app/modGlobals.h"
 #include "app/modMsgBox.h"
 #include "clsFilesIndex.h"
 #include "clsMainList.h"
-#include "frmFileLeast.h"
 #include "modExplorerTree.h"
 #include "modFileOps.h"
 #include "modPlaces.h"
@@ -609,8 +610,8 @@ void frmMain::Reload() {
     show();
 }
 
-frmFileLeast* frmMain::FileForm() const {
-    return static_cast<frmFileLeast*>(fFileForm.data());
+QWidget* frmMain::FileForm() const {
+    return fFileForm.data();
 }
 
 void frmMain::OpenFile(const QString& strFileNumber, const QString& strFileFolder, bool blnIsNew,
@@ -620,20 +621,29 @@ void frmMain::OpenFile(const QString& strFileNumber, const QString& strFileFolde
     gstrOpenFilePath = loc ? loc.path : QString();
     QString error = loc.message;
     bool loaded = false;
+    bool told = false;
     if (loc) {
-        auto* form = new frmFileLeast();
-        fFileForm = form;
-        form->FilePath = gstrOpenFilePath;
-        form->blnOver = blnIsNew;
-        form->blnIsOpen = true;
-        form->MainForm = this;
-        loaded = form->LoadFile(&error);
+        // The file editor belongs to a higher folder: the program's main registers it.
+        DialogHandOver handOver;
+        handOver.parentWindow = this;
+        handOver.values.insert(QStringLiteral("FilePath"), gstrOpenFilePath);
+        handOver.values.insert(QStringLiteral("blnOver"), blnIsNew);
+        handOver.values.insert(QStringLiteral("blnIsOpen"), true);
+        QApplication::restoreOverrideCursor();
+        const DialogResult r =
+            modDialogs::Open(QStringLiteral("frmFile2"), handOver, QStringLiteral("The file editor"));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        told = !r.opened; // said "not available yet" itself
+        fFileForm = qobject_cast<QWidget*>(r.values.value(QStringLiteral("window")).value<QObject*>());
+        loaded = r.accepted && fFileForm;
+        if (!loaded) error = r.values.value(QStringLiteral("error")).toString();
     }
     QApplication::restoreOverrideCursor();
     if (!loaded) {
         // The path and the window stay: the next Reload releases the file and unloads it.
-        platform::MsgBox(QStringLiteral("File could not be opened\n") + error, platform::MsgButtons::OK,
-                         platform::MsgIcon::None, platform::AppTitle());
+        if (!told)
+            platform::MsgBox(QStringLiteral("File could not be opened\n") + error, platform::MsgButtons::OK,
+                             platform::MsgIcon::None, platform::AppTitle());
         return;
     }
     hide();

@@ -19,7 +19,6 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class clsMainList;
-class frmFileLeast;
 
 inline constexpr auto kSettingsApp = "Rozuzoro5"; // application name in the per-user store
 
@@ -50,8 +49,8 @@ public:
     // Hands the file to a new file window, hides this one and shows that one.
     void OpenFile(const QString& strFileNumber, const QString& strFileFolder, bool blnIsNew,
                   bool blnFromTemplate, bool blnOpenHud);
-    // The file window OpenFile showed; null when none is open.
-    frmFileLeast* FileForm() const;
+    // The file editor window OpenFile showed; null when none is open.
+    QWidget* FileForm() const;
 
     // The list loaders and the tree (used by the dispatcher).
     void LoadFilesList(const FilesFilter& filter);
@@ -111,7 +110,7 @@ private:
     bool m_syncing = false;
     bool m_unloading = false;
     int m_barStyle = 1;
-    QPointer<QWidget> fFileForm; // the frmFileLeast OpenFile made
+    QPointer<QWidget> fFileForm; // the file editor OpenFile made
 };
 
 // The one place where a command key becomes an action (menus, toolbar, side menu, tree, list,

@@ -20,6 +20,11 @@ constexpr ShippedFile kShipped[] = {
     {ShippedPlace::DataRoot, "Data/Resources/requirements-autotext.xml", "requirements-autotext.xml"},
     {ShippedPlace::DataRoot, "Data/Resources/exceptions-autotext.xml", "exceptions-autotext.xml"},
     {ShippedPlace::DataRoot, "Data/Resources/elements.xml", "elements.xml"}, // the merge elements
+    {ShippedPlace::DataRoot, "Data/Resources/ziplist.txt", "ziplist.txt"}, // from zipcodes 8.0.0 (BSD)
+    // Starting state reference data; the office edits them, so an existing file is kept.
+    {ShippedPlace::DataRoot, "Data/Resources/RatesEnabled.xml", "RatesEnabled.xml"},
+    {ShippedPlace::DataRoot, "Data/Resources/StateMortgageStrings.xml", "StateMortgageStrings.xml"},
+    {ShippedPlace::DataRoot, "Data/Resources/Mortgagee-Clauses.xml", "Mortgagee-Clauses.xml"},
     // Templates beside the workstation program.
     {ShippedPlace::ClientTemplates, "hud.xml", "hud.xml"}, // the blank closing file
     {ShippedPlace::ClientTemplates, "hud.tpl", "hud.tpl"},

@@ -2,6 +2,7 @@
 
 #include "app/modGlobals.h"
 #include "mainwindow/clsFilesIndex.h"
+#include "fileeditor/modFileEditorWindows.h"
 #include "mainwindow/frmMain.h"
 #include "frmUpToDate.h"
 #include "frmSplash.h"
@@ -14,6 +15,8 @@
 #include <QScreen>
 
 Rozuzoro5Startup::Rozuzoro5Startup() {
+    // The windows that lower folders open by name.
+    RegisterFileEditorWindows();
     hooks.anotherInstanceRunning = [this] { return instance.anotherInstanceRunning(); };
     hooks.activatePrevInstance = [this] { instance.activatePrevInstance(); };
     hooks.showConfigForm = [] {

@@ -7,7 +7,7 @@
 #include "clsCommandTable.h"
 #include "clsFilesIndex.h"
 #include "clsMainList.h"
-#include "frmFileLeast.h"
+#include "StandInFileWindow.h"
 #include "frmMain.h"
 #include "frmSelectTemplate.h"
 #include "modFileOps.h"
@@ -62,6 +62,7 @@ struct OpsTree {
         EXPECT_TRUE(blank.open(QIODevice::ReadOnly));
         t.write("Templates/hud.xml", blank.readAll());
         gstrOpenFilePath.clear();
+        RegisterStandInFileWindow();
         EXPECT_TRUE(bool(clsFilesIndex(gstrDataPath, kOther).Rebuild()));
     }
     QString Mark(const QString& number) const {
@@ -281,7 +282,7 @@ TEST(FileOps, OpenThenReturnReloadsAndReleasesOnlyThisWorkstationsMark) {
             ASSERT_EQ(clsFilesIndex(gstrDataPath, kOther).MarkInUse("1001").outcome,
                       clsFilesIndex::MarkOutcome::Marked);
         }
-        frm.FileForm()->cmdSaveExit->click();
+        StandIn(frm)->cmdSaveExit->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(frm.FileForm(), nullptr);
         EXPECT_FALSE(frm.afileIsOpen);
@@ -394,14 +395,14 @@ TEST(FileOps, NewFileNumbersAreCheckedAndNewFilesComeFromTheBlankFileOrATemplate
     EXPECT_EQ(x.EntryAttr("5001", "folder"), "active");
     EXPECT_EQ(x.Mark("5001"), GetComputerNameUpper());
     ASSERT_NE(frm.FileForm(), nullptr);
-    EXPECT_TRUE(frm.FileForm()->blnOver);
-    frm.FileForm()->SaveAndExit();
+    EXPECT_TRUE(StandIn(frm)->blnOver);
+    StandIn(frm)->SaveAndExit();
 
     x.t.write("Templates/Hud/Purchase_Standard.xml", "<hud><B order-status='Open' file-number='t'/></hud>");
     ASSERT_TRUE(CreateNewFile(frm, "5002", "closed", "Purchase_Standard"));
     EXPECT_EQ(x.t.read("Data/Files/Closed/file5002.xml"), x.t.read("Templates/Hud/Purchase_Standard.xml"));
     EXPECT_EQ(x.EntryAttr("5002", "folder"), "closed");
-    frm.FileForm()->SaveAndExit();
+    StandIn(frm)->SaveAndExit();
     EXPECT_EQ(x.Mark("5002"), "");
     EXPECT_TRUE(prompts.allAnswered());
     frm.Unload();
@@ -446,7 +447,7 @@ TEST(FileOps, ACopyTakesTheFileSectionsOfTheSourceAndTheStatementOfTheBlankFile)
     ASSERT_TRUE(QFileInfo::exists(x.t.path("Data/Files/Closed/file6003.xml")));
     EXPECT_EQ(x.EntryAttr("6003", "folder"), "closed");
     ASSERT_NE(frm.FileForm(), nullptr);
-    frm.FileForm()->SaveAndExit();
+    StandIn(frm)->SaveAndExit();
     EXPECT_EQ(x.Mark("6003"), "");
     EXPECT_EQ(x.EntryAttr("6003", "status"), "Closed");
     EXPECT_TRUE(prompts.allAnswered());
