@@ -19,6 +19,7 @@ constexpr ShippedFile kShipped[] = {
     // Shared data files below the data root.
     {ShippedPlace::DataRoot, "Data/Resources/requirements-autotext.xml", "requirements-autotext.xml"},
     {ShippedPlace::DataRoot, "Data/Resources/exceptions-autotext.xml", "exceptions-autotext.xml"},
+    {ShippedPlace::DataRoot, "Data/Resources/rates.xml", "rates.xml"}, // sample rate tables
     // Templates beside the workstation program.
     {ShippedPlace::ClientTemplates, "hud.xml", "hud.xml"}, // the blank closing file
     {ShippedPlace::ClientTemplates, "hud.tpl", "hud.tpl"},

@@ -7,6 +7,7 @@
 #include "frmSplash.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/DialogPrompts.h"
+#include "rates/modRatesDialogs.h"
 
 #include "setup/frmConfig.h"
 
@@ -14,6 +15,7 @@
 #include <QScreen>
 
 Rozuzoro5Startup::Rozuzoro5Startup() {
+    RegisterRatesDialogs();
     hooks.anotherInstanceRunning = [this] { return instance.anotherInstanceRunning(); };
     hooks.activatePrevInstance = [this] { instance.activatePrevInstance(); };
     hooks.showConfigForm = [] {
