@@ -281,7 +281,13 @@ void frmStateTax::ArrangeMALayout() {
         Label2[r]->hide();
         Text2[r]->hide();
     }
-    if (auto* grid = qobject_cast<QGridLayout*>(layout()->itemAt(0)->layout()))
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()->itemAt(0)->layout())) {
         grid->setColumnMinimumWidth(0, 0);
+        // The one row is narrower than the caption: keep the caption readable.
+        const int needed = fontMetrics().horizontalAdvance(windowTitle()) + 160;
+        layout()->invalidate();
+        const int now = layout()->sizeHint().width();
+        if (needed > now) grid->setColumnMinimumWidth(0, needed - now);
+    }
     adjustSize();
 }
