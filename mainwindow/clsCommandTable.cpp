@@ -2,9 +2,7 @@
 
 #include "app/modGlobals.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 CommandItem* clsCommandTable::AddItem(const QString& key, int image, const QString& caption, ItemStyle style,
                                       const QString& tooltip, int shortcutKey, int shortcutModifier) {
@@ -207,8 +205,8 @@ CommandInputs CurrentCommandInputs() {
     in.resourceList = gstrResourceList;
     in.stateDocFolders = gstrStateDocFolders;
     in.plugin1 = gstrPlugin1;
-    in.rateCalculator = QFileInfo::exists(QCoreApplication::applicationDirPath() +
-                                          QStringLiteral("/Rate Calculator/RateCalc.exe"));
+    // The program has a rate calculator of its own; an outside one, when installed, is started instead.
+    in.rateCalculator = true;
     return in;
 }
 

@@ -138,10 +138,16 @@ void PlaceProcedure(const QString& key, bool fromTree, frmMain& frm) {
 
 } // namespace
 
-void StartRateCalculator(frmMain&) {
+void StartRateCalculator(frmMain& frm) {
     const QString program = gstrAppPath + QStringLiteral("/Rate Calculator/RateCalc.exe");
     const QFileInfo fi(program);
-    if (!fi.isFile() || !fi.isExecutable()) return;
+    if (!fi.isFile() || !fi.isExecutable()) {
+        // No outside calculator: the program's own.
+        DialogHandOver handOver;
+        handOver.parentWindow = &frm;
+        modDialogs::Open(QStringLiteral("frmRateCalc"), handOver, QStringLiteral("Rate Calculator"));
+        return;
+    }
     QString error;
     if (!platform::StartDetached(fi.absoluteFilePath(), {gstrRatesFile}, &error)) Message(error);
 }

@@ -25,6 +25,7 @@ constexpr ShippedFile kShipped[] = {
     {ShippedPlace::DataRoot, "Data/Resources/RatesEnabled.xml", "RatesEnabled.xml"},
     {ShippedPlace::DataRoot, "Data/Resources/StateMortgageStrings.xml", "StateMortgageStrings.xml"},
     {ShippedPlace::DataRoot, "Data/Resources/Mortgagee-Clauses.xml", "Mortgagee-Clauses.xml"},
+    {ShippedPlace::DataRoot, "Data/Resources/rates.xml", "rates.xml"}, // sample rate tables
     // Templates beside the workstation program.
     {ShippedPlace::ClientTemplates, "hud.xml", "hud.xml"}, // the blank closing file
     {ShippedPlace::ClientTemplates, "hud.tpl", "hud.tpl"},

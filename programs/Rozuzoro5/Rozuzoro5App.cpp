@@ -8,6 +8,7 @@
 #include "frmSplash.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/DialogPrompts.h"
+#include "rates/modRatesDialogs.h"
 
 #include "setup/frmConfig.h"
 
@@ -17,6 +18,7 @@
 Rozuzoro5Startup::Rozuzoro5Startup() {
     // The windows that lower folders open by name.
     RegisterFileEditorWindows();
+    RegisterRatesDialogs();
     hooks.anotherInstanceRunning = [this] { return instance.anotherInstanceRunning(); };
     hooks.activatePrevInstance = [this] { instance.activatePrevInstance(); };
     hooks.showConfigForm = [] {
