@@ -1,10 +1,10 @@
 #include "Rozuzoro5App.h"
 
 #include "app/modGlobals.h"
+#include "frmSplash.h"
+#include "frmUpToDate.h"
 #include "mainwindow/clsFilesIndex.h"
 #include "mainwindow/frmMain.h"
-#include "frmUpToDate.h"
-#include "frmSplash.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/DialogPrompts.h"
 
@@ -14,7 +14,9 @@
 #include <QScreen>
 
 Rozuzoro5Startup::Rozuzoro5Startup() {
-    hooks.anotherInstanceRunning = [this] { return instance.anotherInstanceRunning(); };
+    // The claim is the check: taken before anything else of the start-up, so two starts at the
+    // same moment cannot both run.
+    hooks.anotherInstanceRunning = [this] { return !instance.claim(); };
     hooks.activatePrevInstance = [this] { instance.activatePrevInstance(); };
     hooks.showConfigForm = [] {
         setup::frmConfig form;
@@ -48,11 +50,13 @@ Rozuzoro5Startup::~Rozuzoro5Startup() {
 }
 
 StartupOutcome Rozuzoro5Startup::run(const QStringList& arguments) {
+    // A later start may ask for the front while this one is still starting up.
+    QObject::connect(&instance, &SingleInstance::activationRequested, &instance,
+                     [this] { raiseMainWindow(); });
     const StartupOutcome outcome = Main(arguments, hooks);
     if (outcome == StartupOutcome::MainWindowShown) {
-        QObject::connect(&instance, &SingleInstance::activationRequested, &instance,
-                         [this] { raiseMainWindow(); });
-        instance.listen();
+        // An instance allowed to run beside another one claims only when nobody holds it.
+        instance.claim();
     } else {
         m_mainWindow.reset();
     }
