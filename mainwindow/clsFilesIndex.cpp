@@ -1,6 +1,5 @@
 #include "clsFilesIndex.h"
 
-#include "app/clsStringBuilder.h"
 #include "app/modAPI.h"
 #include "app/modGlobals.h"
 #include "app/modStrings.h"
@@ -15,14 +14,19 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUtf8StringView>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,10 +48,39 @@ QString ClosingText(const QString& settlementDate) {
     return d ? IndexDateText(d->date()) : QString();
 }
 
-void AppendAttr(clsStringBuilder& sb, const char* name, const QString& value) {
-    sb.Append(QStringLiteral(" %1='").arg(QLatin1String(name)));
-    sb.Append(XmlEscape(value));
-    sb.Append(QStringLiteral("'"));
+// " name='value'" with the value escaped as the rebuild escapes (XmlEscape's five entities).
+void AppendAttr(QByteArray& out, const char* name, const QByteArray& value) {
+    out += ' ';
+    out += name;
+    out += "='";
+    // Text that is not UTF-8 goes through the same replacement a QString would make.
+    const QByteArray clean = QUtf8StringView(value).isValidUtf8() ? value : QString::fromUtf8(value).toUtf8();
+    for (const char c : clean) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    out += '\'';
+}
+
+void AppendAttr(QByteArray& out, const char* name, const QString& value) {
+    AppendAttr(out, name, value.toUtf8());
 }
 
 // A closing file as the folder listing shows it.
@@ -100,20 +133,98 @@ QString DiskKey(const DiskFile& f) {
     return f.folder + QLatin1Char('/') + f.name;
 }
 
-// The attributes of an entry after its mark and read_only, read from the file.
-QString EntryTail(const QString& filesPath, const DiskFile& f, clsHudFile& reader, clsStringBuilder& sb) {
-    reader.LoadHudFile(filesPath + QLatin1Char('/') + f.folder + QLatin1Char('/') + f.name);
-    sb.Clear();
-    AppendAttr(sb, "status", reader.OrderStatus());
-    AppendAttr(sb, "buyers", reader.Buyers());
-    AppendAttr(sb, "sellers", reader.Sellers());
-    AppendAttr(sb, "property_info", reader.PropertySummary());
-    AppendAttr(sb, "loan_pol", reader.LoanPolNum());
-    AppendAttr(sb, "owner_pol", reader.OwnerPolNum());
-    AppendAttr(sb, "closing", ClosingText(reader.ClosingDate()));
-    AppendAttr(sb, "modified", IndexDateTimeText(QDateTime::fromMSecsSinceEpoch(f.mtimeNs / 1000000)));
-    return sb.ToString();
-}
+// Reads the closing files of a rebuild: one buffer and one document for the whole run, the
+// summaries taken as bytes and written out as bytes, the few texts that need a calendar cached.
+class EntryReader {
+public:
+    explicit EntryReader(QString filesPath) : m_files(std::move(filesPath)) {}
+
+    // The attributes of an entry after its mark and read_only, read from the file.
+    QByteArray Tail(const DiskFile& f) {
+        clsHudFile::Summary v;
+        if (Load(m_files + QLatin1Char('/') + f.folder + QLatin1Char('/') + f.name, f.size))
+            v = clsHudFile::SummaryOf(m_doc.document_element());
+        if (v.orderStatus.isEmpty()) v.orderStatus = "Open";
+        QByteArray out;
+        out.reserve(256);
+        AppendAttr(out, "status", v.orderStatus);
+        AppendAttr(out, "buyers", v.buyers);
+        AppendAttr(out, "sellers", v.sellers);
+        AppendAttr(out, "property_info", v.propertySummary);
+        AppendAttr(out, "loan_pol", v.loanPolNum);
+        AppendAttr(out, "owner_pol", v.ownerPolNum);
+        AppendAttr(out, "closing", Closing(v.closingDate));
+        AppendAttr(out, "modified", Modified(f.mtimeNs));
+        return out;
+    }
+
+private:
+    // A document that does not load gives no summaries, as clsHudFile reads it. sizeHint: the
+    // size the listing saw; a file that changed since is read whole all the same (and read again
+    // inside the lock, where its new time shows).
+    bool Load(const QString& path, qint64 sizeHint) {
+        m_doc.reset();
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        m_buffer.resize(qsizetype(sizeHint) + 1);
+        qsizetype size = 0;
+        for (;;) {
+            if (size == m_buffer.size()) m_buffer.resize(m_buffer.size() * 2);
+            const ssize_t n = ::read(fd, m_buffer.data() + size, size_t(m_buffer.size() - size));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                ::close(fd);
+                return false;
+            }
+            size += n;
+            // A short read of a regular file is its end; a full one may hide more.
+            if (n == 0 || size < m_buffer.size()) break;
+        }
+        ::close(fd);
+        // Parsed in place: the buffer is read again for the next file anyway.
+        const bool ok = bool(m_doc.load_buffer_inplace(m_buffer.data(), size_t(size), pugi::parse_default));
+        if (!ok || !m_doc.document_element()) {
+            m_doc.reset();
+            return false;
+        }
+        return true;
+    }
+
+    QByteArray Closing(const QByteArray& settlementDate) {
+        if (settlementDate.isEmpty()) return QByteArray();
+        auto it = m_closing.constFind(settlementDate);
+        if (it == m_closing.constEnd())
+            it = m_closing.insert(settlementDate, ClosingText(QString::fromUtf8(settlementDate)).toUtf8());
+        return it.value();
+    }
+
+    // The file's time in the workstation's local time. The zone's offset is looked up once per
+    // quarter of an hour that holds file times (zones change their offset on such boundaries);
+    // a quarter in which the offset changes is converted file by file.
+    QByteArray Modified(qint64 mtimeNs) {
+        const qint64 secs = mtimeNs >= 0 ? mtimeNs / 1000000000 : -((-mtimeNs + 999999999) / 1000000000);
+        const qint64 quarter = secs >= 0 ? secs / 900 : -((-secs + 899) / 900);
+        auto it = m_offsets.constFind(quarter);
+        if (it == m_offsets.constEnd()) {
+            const int first = QDateTime::fromSecsSinceEpoch(quarter * 900).offsetFromUtc();
+            const int last = QDateTime::fromSecsSinceEpoch(quarter * 900 + 899).offsetFromUtc();
+            it = m_offsets.insert(quarter, first == last ? std::optional<int>(first) : std::nullopt);
+        }
+        const QDateTime local = it.value() ? QDateTime::fromSecsSinceEpoch(secs + *it.value(), Qt::UTC)
+                                           : QDateTime::fromSecsSinceEpoch(secs);
+        const QDate d = local.date();
+        auto day = m_days.constFind(d.toJulianDay());
+        if (day == m_days.constEnd()) day = m_days.insert(d.toJulianDay(), IndexDateText(d).toUtf8());
+        return day.value() + ' ' + LongTimeText(local.time()).toUtf8();
+    }
+
+    QString m_files;
+    QByteArray m_buffer;
+    pugi::xml_document m_doc;
+    QHash<QByteArray, QByteArray> m_closing;
+    QHash<qint64, std::optional<int>> m_offsets;
+    QHash<qint64, QByteArray> m_days;
+};
 
 // An in-use mark found in the old index.
 struct OldMark {
@@ -234,18 +345,17 @@ IndexResult clsFilesIndex::Rebuild(Marks marks) {
 
     // Read every closing file before taking the lock, so other workstations wait only for the
     // merge and the write, not for the whole scan.
-    clsHudFile reader;
-    clsStringBuilder sb;
+    EntryReader reader(filesPath);
     struct Scanned {
         qint64 mtimeNs, size;
-        QString tail;
+        QByteArray tail;
     };
     QHash<QString, Scanned> scanned; // by folder/name
     {
         const std::vector<DiskFile> before = ListClosingFiles(filesPath);
         scanned.reserve(qsizetype(before.size()));
         for (const DiskFile& f : before)
-            scanned.insert(DiskKey(f), {f.mtimeNs, f.size, EntryTail(filesPath, f, reader, sb)});
+            scanned.insert(DiskKey(f), {f.mtimeNs, f.size, reader.Tail(f)});
     }
 
     clsIndexLock lock(IndexPath(), m_computer, m_lockOptions);
@@ -303,16 +413,13 @@ IndexResult clsFilesIndex::Rebuild(Marks marks) {
         const auto seen = scanned.constFind(DiskKey(f));
         const bool unchanged =
             seen != scanned.constEnd() && seen->mtimeNs == f.mtimeNs && seen->size == f.size;
-        const QString tail = unchanged ? seen->tail : EntryTail(filesPath, f, reader, sb);
-        sb.Clear();
-        sb.Append(QStringLiteral("<file"));
-        AppendAttr(sb, "number", f.number);
-        AppendAttr(sb, "folder", folder);
-        AppendAttr(sb, "in_use", markOf(f.number, folder));
-        AppendAttr(sb, "read_only", f.readOnly ? QStringLiteral("1") : QStringLiteral("0"));
-        sb.Append(tail);
-        sb.Append(QStringLiteral("/>"));
-        out += sb.ToString().toUtf8();
+        out += "<file";
+        AppendAttr(out, "number", f.number);
+        AppendAttr(out, "folder", folder);
+        AppendAttr(out, "in_use", markOf(f.number, folder));
+        AppendAttr(out, "read_only", QByteArray(f.readOnly ? "1" : "0"));
+        out += unchanged ? seen->tail : reader.Tail(f);
+        out += "/>";
         out += kLineEnd;
     }
     out += "</files>";
