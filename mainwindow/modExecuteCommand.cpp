@@ -189,9 +189,7 @@ bool RenameHudTemplate(frmMain& frm) {
     return false;
 }
 
-void NotAvailableYet(const QString& what) {
-    modDialogs::NotAvailableYet(what);
-}
+void NotAvailableYet(const QString& what) { modDialogs::NotAvailableYet(what); }
 
 void SetWindowCaption(const QString& title, frmMain& frm) {
     frm.setWindowTitle(WindowCaptionFor(title));

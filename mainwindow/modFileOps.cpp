@@ -125,8 +125,8 @@ void SetEntryAttr(pugi::xml_node e, const char* name, const QString& value) {
 
 // The outcome of a guarded change told to the user; True when it was done. what: "moved",
 // "deleted", or empty for a status change.
-bool Refused(const clsFilesIndex::GuardedResult& r, const QString& number, const QString& what,
-             const QString& label) {
+bool GuardedChangeDone(const clsFilesIndex::GuardedResult& r, const QString& number, const QString& what,
+                       const QString& label) {
     switch (r.outcome) {
     case clsFilesIndex::GuardedResult::Done:
         return true;
@@ -301,10 +301,11 @@ bool MoveFile(frmMain& frm, const QString& number, const QString& folder, const 
             return true;
         },
         [&] { QFile(to.path).rename(from.path); });
-    if (!Refused(r, number,
-                 targetFolder.toLower() == QLatin1String(kDeletedFolderName) ? QStringLiteral("deleted")
-                                                                             : QStringLiteral("moved"),
-                 QStringLiteral("MoveFile")))
+    if (!GuardedChangeDone(r, number,
+                           targetFolder.toLower() == QLatin1String(kDeletedFolderName)
+                               ? QStringLiteral("deleted")
+                               : QStringLiteral("moved"),
+                           QStringLiteral("MoveFile")))
         return false;
     frm.Reload();
     return true;
@@ -330,7 +331,7 @@ void DeleteFile(frmMain& frm, const QString& number, const QString& folder) {
             return true;
         },
         {}, true);
-    if (!Refused(r, number, QStringLiteral("deleted"), QStringLiteral("DeleteFile"))) return;
+    if (!GuardedChangeDone(r, number, QStringLiteral("deleted"), QStringLiteral("DeleteFile"))) return;
     frm.lvMain->RemoveRow(SelectedRowOf(frm, number));
 }
 
@@ -381,7 +382,7 @@ bool ChangeFileStatus(QString& status, const QString& number) {
         [&] {
             if (!path.isEmpty() && !before.isEmpty()) platform::WriteFileAtomic(path, before);
         });
-    return Refused(r, number, QString(), QStringLiteral("ChangeFileStatus"));
+    return GuardedChangeDone(r, number, QString(), QStringLiteral("ChangeFileStatus"));
 }
 
 QString PluginProgramPath() {
@@ -434,10 +435,14 @@ bool FileNumberExists(QString& number) {
 
 QString FindFileFolder(const QString& fileName) {
     if (!IsPlainComponent(fileName)) return QString();
+    // A closing file's name by its number, as every file operation matches it (File77.XML holds 77).
+    const QString number = ClosingFileNumber(fileName);
     for (const QString& folder : gstrFileFolders.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString real = RealFileFolder(folder);
-        if (!real.isEmpty() && QFileInfo::exists(FilesFolderPath(gstrDataPath) + QLatin1Char('/') + real +
-                                                 QLatin1Char('/') + fileName))
+        if (real.isEmpty()) continue;
+        const QString path = FilesFolderPath(gstrDataPath) + QLatin1Char('/') + real;
+        if (number.isEmpty() ? QFileInfo::exists(path + QLatin1Char('/') + fileName)
+                             : !FindClosingFile(path, number).isEmpty())
             return folder;
     }
     return QString();

@@ -350,6 +350,7 @@ TEST(FileOps, AFileNamedFile77XMLIsListedAndOpenedCopiedMovedAndDeleted) {
     prompts.answerMessage(platform::vbOK);
     QString number = "77";
     EXPECT_TRUE(FileNumberExists(number));
+    EXPECT_EQ(FindFileFolder("file77.xml"), "Active") << "an import of file77.xml finds it";
 
     SelectFile(frm, "FILES:FOLDERS:ACTIVE", "77");
     prompts.answerInput(QString("7700"));
