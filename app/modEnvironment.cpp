@@ -5,6 +5,7 @@
 #include "modMain.h"
 #include "platform/AtomicFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -16,6 +17,22 @@ void WriteNewFile(const QString& path, const QByteArray& bytes) {
 }
 
 } // namespace
+
+int RemoveLeftoversOfKilledSaves() {
+    QStringList folders = {gstrDataLocation,  gstrResourcesPath,    gstrDocumentsPath,
+                           gstrTemplatesPath, gstrHudTemplatesPath, gstrAppPath};
+    if (!gstrDataPath.isEmpty()) {
+        const QString files = gstrDataPath + QLatin1Char('/') + QString::fromLatin1(rzname::kFilesFolder);
+        folders << files;
+        const QDir dir(files);
+        for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            folders << dir.filePath(sub);
+    }
+    int removed = 0;
+    for (const QString& f : folders)
+        if (!f.isEmpty()) removed += platform::RemoveSaveLeftovers(f);
+    return removed;
+}
 
 void CreateMissingResourceFiles() {
     for (const char* list : rzname::kEmptyResourceLists) {
@@ -43,6 +60,7 @@ bool CheckEnvironment() {
         }
         CreateMissingResourceFiles();
         CreateInfoFile();
+        RemoveLeftoversOfKilledSaves();
         return true;
     } catch (const std::exception&) {
         return false;

@@ -53,12 +53,19 @@ bool PutINIString(const QString& section, const QString& key, const QString& val
 
 QString ReadINI(const QString& iniPath, const QString& section, const QString& key, const QString& def) {
     const QString v = GetINIString(section, key, iniPath, QString());
-    if (v.isEmpty() && !def.isEmpty()) {
-        // Every key read with a default is in the file after its first read.
-        PutINIString(section, key, def, iniPath);
-        return def;
+    if (!v.isEmpty() || def.isEmpty()) return v;
+    // Only a missing key is written: a start-up must not rewrite the shared file every time, and
+    // a key that another workstation wrote meanwhile stays as it is (decided inside the lock).
+    if (!platform::IniFile::read(iniPath, section, key)) {
+        try {
+            platform::IniFile::addIfMissing(iniPath, section, key, def);
+        } catch (const std::exception&) {
+            return def; // the value read is what counts; the write-back is a convenience
+        }
+        const QString now = GetINIString(section, key, iniPath, QString());
+        if (!now.isEmpty()) return now;
     }
-    return v;
+    return def;
 }
 
 void WriteINI(const QString& iniPath, const QString& section, const QString& key, const QString& value) {

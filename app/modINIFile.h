@@ -8,7 +8,8 @@
 QString GetINIString(const QString& section, const QString& key, const QString& iniPath, const QString& def);
 // Writes key=value, creating file, section or key; False when the write was refused.
 bool PutINIString(const QString& section, const QString& key, const QString& value, const QString& iniPath);
-// Reads; an empty value with a non-empty def writes def back into the file and returns it.
+// Reads; an empty value gives def. A missing key with a non-empty def is written into the file
+// (a key present with an empty value is left as it is).
 QString ReadINI(const QString& iniPath, const QString& section, const QString& key, const QString& def = QString());
 void WriteINI(const QString& iniPath, const QString& section, const QString& key, const QString& value);
 // The shared settings file (gstrINIFile): empty value -> def; never writes.

@@ -189,11 +189,20 @@ void CheckConfiguration(const StartupHooks& hooks) {
     QString numStates = GetProductRegValue(numStatesName);
     if (numStates.isEmpty()) numStates = QStringLiteral("0");
     const double states = ToNumber(numStates);
+    // Said once per user while no state documents exist, not at every start; said again only
+    // after documents were there and went away.
+    const QString toldKey = QStringLiteral("StateDocumentsNoticeShown");
     if (states == 0 && count == 0) {
-        platform::MsgBox(QStringLiteral("RozuzoroV requires State Documents to be installed to complete "
-                                        "installation and configuration."));
+        if (OptionSetting(toldKey, QString()) != QLatin1String("1")) {
+            platform::MsgBox(QStringLiteral("RozuzoroV requires State Documents to be installed to complete "
+                                            "installation and configuration."));
+            SaveOptionSetting(toldKey, QStringLiteral("1"));
+        }
         SetProductRegValue(numStatesName, QStringLiteral("0"));
-    } else if (count > 0 && states < count) {
+    } else if (count > 0 && OptionSetting(toldKey, QString()) == QLatin1String("1")) {
+        SaveOptionSetting(toldKey, QStringLiteral("0"));
+    }
+    if (count > 0 && states < count) {
         SetProductRegValue(numStatesName, QString::number(count));
         // A new state folder: the template index is built again from every state.
         const QString index = gstrDocumentsPath + kSlash + Name(rzname::kDocumentsIndex);

@@ -14,7 +14,8 @@ class QWidget;
 // What the start-up needs of windows and of subsystems above this library. The program's main
 // fills them; a hook left empty is a step that this build does not have (it is skipped).
 struct StartupHooks {
-    // Single instance per user: true when another instance runs; the second brings it to the front.
+    // Single instance per user, asked first: claims the instance for this process, true when
+    // another instance holds it already; the second brings that one to the front.
     std::function<bool()> anotherInstanceRunning;
     std::function<void()> activatePrevInstance;
     // The office configuration form frmConfig, shown modally and closed afterwards.

@@ -1,13 +1,20 @@
 // The files index on an office-sized data tree: the rebuild reads every closing file; the list
 // load reads the index and builds the rows of one status, newest first.
+#include "app/modGlobals.h"
 #include "mainwindow/clsFilesIndex.h"
 #include "mainwindow/clsFilesList.h"
 #include "mainwindow/modDataNames.h"
-#include "app/modGlobals.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <pugixml.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -67,6 +74,59 @@ void RebuildIndex(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
 BENCHMARK(RebuildIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The raw work a rebuild cannot avoid: read every closing file of the tree and parse it.
+size_t ReadAndParseAll(const QString& data) {
+    const QDir files(FilesFolderPath(data));
+    pugi::xml_document doc;
+    size_t elements = 0;
+    for (const QString& folder : files.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir dir(files.filePath(folder));
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QByteArray bytes = f.readAll();
+            if (doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default))
+                elements += doc.document_element() ? 1 : 0;
+        }
+    }
+    return elements;
+}
+
+void ReadAndParseFiles(benchmark::State& state) {
+    Tree& t = SharedTree();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadAndParseAll(t.data));
+    state.SetItemsProcessed(state.iterations() * kFiles);
+}
+BENCHMARK(ReadAndParseFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The rebuild against its raw baseline in one run, alternating, medians: goal at most 1.5x.
+void RebuildOverReadAndParse(benchmark::State& state) {
+    Tree& t = SharedTree();
+    clsFilesIndex index(t.data, "BENCH");
+    std::vector<double> rebuild, raw;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(ReadAndParseAll(t.data));
+        raw.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        if (!index.Rebuild()) state.SkipWithError("rebuild failed");
+        rebuild.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["rebuild_ms"] = median(rebuild);
+    state.counters["read_parse_ms"] = median(raw);
+    state.counters["ratio"] = median(raw) > 0 ? median(rebuild) / median(raw) : 0;
+    std::printf("files-index rebuild over %d files: %.1f ms, reading and parsing them: %.1f ms, ratio %.2f "
+                "(goal at most 1.5)\n",
+                kFiles, median(rebuild), median(raw), median(raw) > 0 ? median(rebuild) / median(raw) : 0.0);
+}
+BENCHMARK(RebuildOverReadAndParse)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 void LoadFilesList(benchmark::State& state) {
     Tree& t = SharedTree();

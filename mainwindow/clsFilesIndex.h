@@ -30,12 +30,17 @@ public:
     QString ComputerName() const { return m_computer; }
     void SetLockOptions(const clsIndexLock::Options& o) { m_lockOptions = o; }
 
-    // Writes the whole index from the closing files of every file folder. Keep: entries whose
-    // file still exists keep their in-use mark; Clear (release all files): every mark is dropped.
+    // Writes the whole index from the closing files of every file folder. The files are read
+    // before the lock is taken; inside it the folders are listed again and whatever changed
+    // meanwhile is read again, so a file another workstation added, moved or saved during the
+    // scan keeps its entry. Keep: entries whose file still exists keep their in-use mark (from a
+    // damaged index every mark that can still be read); Clear (release all files): every mark is
+    // dropped.
     enum class Marks { Keep, Clear };
     IndexResult Rebuild(Marks marks = Marks::Keep);
 
-    // Appends the entry of a new file, marked in use by this workstation.
+    // Appends the entry of a new file, marked in use by this workstation (an entry of that number
+    // and folder that a concurrent rebuild wrote already only gets the mark).
     IndexResult AddFileToIndex(const QString& number, const QString& folder);
 
     enum class MarkOutcome { Marked, InUse, NotFound, Failed };
@@ -55,6 +60,26 @@ public:
     // The file editor's update on close: the summaries of the file at filePath, modified now,
     // and the mark cleared when clearInUse.
     IndexResult UpdateEntryFromFile(const QString& number, const QString& filePath, bool clearInUse);
+
+    // A change of a closing file and its entry that must not happen while another computer has
+    // the file open: its next save would undo it or bring the file back where it was. Inside the
+    // index lock the entry's mark is checked; then fileStep changes the file and the entry (null
+    // when allowMissing and there is none); False with a message stops it and nothing is written.
+    // When the index then cannot be saved, undoStep puts the file back.
+    struct GuardedResult {
+        enum Outcome { Done, OpenElsewhere, NotFound, Failed } outcome = Failed;
+        QString holder;  // OpenElsewhere: the computer that has the file open
+        QString message; // Failed
+        explicit operator bool() const { return outcome == Done; }
+    };
+    using FileStep = std::function<bool(pugi::xml_node entry, QString* error)>;
+    GuardedResult ChangeFileUnlessOpenElsewhere(const QString& number, const FileStep& fileStep,
+                                                const std::function<void()>& undoStep = {},
+                                                bool allowMissing = false);
+    // Takes an entry out of its index, with the line end after it.
+    static void RemoveEntryNode(pugi::xml_node entry);
+    // The index's text of the current date and time (the form of "modified").
+    static QString NowText();
 
     // Reads the index as it is (no lock: the file is only ever replaced whole).
     platform::XmlLoadResult Load(pugi::xml_document& doc) const;

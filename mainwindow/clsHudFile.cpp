@@ -6,16 +6,25 @@
 
 namespace {
 
-QString Attr(const pugi::xml_node& n, const char* name) {
-    return QString::fromUtf8(n.attribute(name).value());
+QByteArray Attr(const pugi::xml_node& n, const char* name) {
+    return QByteArray(n.attribute(name).value());
+}
+
+// Nothing but white space (ASCII quickly, anything else as Unicode judges it).
+bool IsBlank(const char* s) {
+    for (const char* p = s; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x80) return QString::fromUtf8(s).trimmed().isEmpty();
+        if (c != ' ' && (c < '\t' || c > '\r')) return false;
+    }
+    return true;
 }
 
 // "fname1 lname1", then ", fname2 lname2" when a second last name is given.
-QString PartyNames(const pugi::xml_node& n) {
-    if (!n) return QString();
-    QString names = Attr(n, "fname1") + QLatin1Char(' ') + Attr(n, "lname1");
-    if (!Attr(n, "lname2").trimmed().isEmpty())
-        names += QStringLiteral(", ") + Attr(n, "fname2") + QLatin1Char(' ') + Attr(n, "lname2");
+QByteArray PartyNames(const pugi::xml_node& n) {
+    if (!n) return QByteArray();
+    QByteArray names = Attr(n, "fname1") + ' ' + Attr(n, "lname1");
+    if (!IsBlank(n.attribute("lname2").value())) names += ", " + Attr(n, "fname2") + ' ' + Attr(n, "lname2");
     return names;
 }
 
@@ -60,6 +69,24 @@ struct SectionFinder : pugi::xml_tree_walker {
 
 } // namespace
 
+clsHudFile::Summary clsHudFile::SummaryOf(const pugi::xml_node& root) {
+    Summary v;
+    SectionFinder s;
+    pugi::xml_node start = root;
+    start.traverse(s);
+    v.fileNumber = Attr(s.B, "file-number");
+    v.orderStatus = Attr(s.B, "order-status");
+    v.buyers = PartyNames(s.D);
+    v.sellers = PartyNames(s.E);
+    if (s.G)
+        v.propertySummary = Attr(s.G, "address") + ", " + Attr(s.G, "city") + ", " + Attr(s.G, "state") +
+                            ". " + Attr(s.G, "zip");
+    v.loanPolNum = Attr(s.Z, "loan-policy-number");
+    v.ownerPolNum = Attr(s.Z, "sales-policy-number");
+    v.closingDate = Attr(s.I, "settlement-date");
+    return v;
+}
+
 bool clsHudFile::LoadHudFile(const QString& xmlfile) {
     m_path = xmlfile;
     m_fileNumber.clear();
@@ -81,19 +108,15 @@ bool clsHudFile::LoadHudFile(const QString& xmlfile) {
     if (!loaded) m_doc.reset();
 
     if (loaded) {
-        SectionFinder s;
-        m_doc.document_element().traverse(s);
-        m_fileNumber = Attr(s.B, "file-number");
-        m_orderStatus = Attr(s.B, "order-status");
-        m_buyers = PartyNames(s.D);
-        m_sellers = PartyNames(s.E);
-        if (s.G)
-            m_propertySummary = Attr(s.G, "address") + QStringLiteral(", ") + Attr(s.G, "city") +
-                                QStringLiteral(", ") + Attr(s.G, "state") + QStringLiteral(". ") +
-                                Attr(s.G, "zip");
-        m_loanPolNum = Attr(s.Z, "loan-policy-number");
-        m_ownerPolNum = Attr(s.Z, "sales-policy-number");
-        m_closingDate = Attr(s.I, "settlement-date");
+        const Summary v = SummaryOf(m_doc.document_element());
+        m_fileNumber = QString::fromUtf8(v.fileNumber);
+        m_orderStatus = QString::fromUtf8(v.orderStatus);
+        m_buyers = QString::fromUtf8(v.buyers);
+        m_sellers = QString::fromUtf8(v.sellers);
+        m_propertySummary = QString::fromUtf8(v.propertySummary);
+        m_loanPolNum = QString::fromUtf8(v.loanPolNum);
+        m_ownerPolNum = QString::fromUtf8(v.ownerPolNum);
+        m_closingDate = QString::fromUtf8(v.closingDate);
     }
     if (m_orderStatus.isEmpty()) m_orderStatus = QStringLiteral("Open");
     return loaded;

@@ -22,6 +22,14 @@ public:
     QString OrderStatus() const { return m_orderStatus; }
     QString Path() const { return m_path; }
 
+    // The summaries of a document as UTF-8 text, by the rules above (the status stays empty when
+    // the file has none). The one place of those rules; the rebuild writes them out as bytes.
+    struct Summary {
+        QByteArray fileNumber, orderStatus, buyers, sellers, propertySummary, loanPolNum, ownerPolNum,
+            closingDate;
+    };
+    static Summary SummaryOf(const pugi::xml_node& root);
+
 private:
     QString m_path;
     pugi::xml_document m_doc;

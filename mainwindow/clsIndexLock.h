@@ -1,21 +1,26 @@
 #pragma once
-// A short-lived lock file beside the files index, so that two workstations never change the
-// index between each other's read and write. Created exclusively; it holds the computer name and
-// the time it was taken, and is removed when the change is written. A lock older than the stale
-// age belongs to a workstation that stopped mid-change and is taken over.
-#include <QDateTime>
+// The lock under which a workstation changes the files index: the index's SharedFileLock (an
+// flock on "index.xml.lock" beside it), so two workstations never change the index between each
+// other's read and write. The kernel drops the lock when its holder dies, so a workstation that
+// crashed mid-change blocks nobody and there is no stale lock to take over. The holder writes
+// its computer name into the lock file, so a workstation kept waiting can say who holds it.
 #include <QString>
+
+#include <memory>
+
+namespace platform {
+class SharedFileLock;
+}
 
 class clsIndexLock {
 public:
     struct Options {
-        int waitMs = 5000;     // how long to wait for another workstation's lock
-        int staleSeconds = 30; // a lock this old is abandoned
-        int retryMs = 20;
+        int waitMs = 5000; // how long to wait for another workstation's change
     };
 
-    clsIndexLock(QString lockPath, QString computerName);
-    clsIndexLock(QString lockPath, QString computerName, Options options);
+    // indexPath: the file the lock guards.
+    clsIndexLock(QString indexPath, QString computerName);
+    clsIndexLock(QString indexPath, QString computerName, Options options);
     ~clsIndexLock();
     clsIndexLock(const clsIndexLock&) = delete;
     clsIndexLock& operator=(const clsIndexLock&) = delete;
@@ -23,20 +28,16 @@ public:
     // Waits up to waitMs; False with a reason in Error() when another workstation keeps it.
     bool Acquire();
     void Release();
-    bool Held() const { return m_held; }
+    bool Held() const;
     QString Error() const { return m_error; }
 
-    // The content a lock file holds: "<computer>\n<ISO time>\n".
-    static QByteArray LockText(const QString& computerName, const QDateTime& when);
+    // The lock file beside indexPath.
+    static QString LockPathFor(const QString& indexPath);
 
 private:
-    bool TryCreate();
-    bool TakeOverIfStale();
-
-    QString m_path;
+    QString m_index;
     QString m_computer;
     Options m_options;
-    QByteArray m_content;
-    bool m_held = false;
+    std::unique_ptr<platform::SharedFileLock> m_lock;
     QString m_error;
 };

@@ -427,9 +427,24 @@ void frmMain::LoadFilesList(const FilesFilter& filter) {
         widths << (c.factor > 0 ? int(fontMetrics().horizontalAdvance(c.measure) * c.factor + 0.5) : 0);
     if (!r.ok) {
         lvMain->SetContent(r.columns, widths, {});
-        platform::MsgBox(r.message + QStringLiteral("\nRefresh files index"), platform::MsgButtons::OK,
-                         platform::MsgIcon::Critical, QStringLiteral("Could not load file index"));
-        return;
+        // The repair is a rebuild from the file folders that keeps every in-use mark still
+        // readable; "Release all files" would clear the marks of files open elsewhere.
+        if (platform::MsgBox(r.message + QStringLiteral("\n\n") + BrokenIndexRepairText(),
+                             platform::MsgButtons::YesNo, platform::MsgIcon::Critical,
+                             QStringLiteral("Could not load file index")) != platform::vbYes)
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const IndexResult rebuilt = clsFilesIndex().Rebuild(clsFilesIndex::Marks::Keep);
+        QApplication::restoreOverrideCursor();
+        if (!rebuilt) {
+            ShowAppErrorText(rebuilt.message, QStringLiteral("RebuildFilesIndex"));
+            return;
+        }
+        r = LoadFilesRows(clsFilesIndex().IndexPath(), filter, gstrFileListColumns);
+        if (!r.ok) {
+            ShowAppErrorText(r.message, QStringLiteral("RebuildFilesIndex"));
+            return;
+        }
     }
     lvMain->SetContent(r.columns, widths, std::move(r.rows));
     m_sort.SetOrder(clsListSort::Descending);
@@ -610,6 +625,12 @@ void frmMain::Reload() {
     show();
 }
 
+QString BrokenIndexRepairText() {
+    return QStringLiteral("The files index can be rebuilt from the file folders. Every file that is "
+                          "marked as open and can still be read from the damaged index stays marked.\n"
+                          "Rebuild the files index now?");
+}
+
 QWidget* frmMain::FileForm() const {
     return fFileForm.data();
 }
@@ -640,10 +661,14 @@ void frmMain::OpenFile(const QString& strFileNumber, const QString& strFileFolde
     }
     QApplication::restoreOverrideCursor();
     if (!loaded) {
-        // The path and the window stay: the next Reload releases the file and unloads it.
         if (!told)
             platform::MsgBox(QStringLiteral("File could not be opened\n") + error, platform::MsgButtons::OK,
                              platform::MsgIcon::None, platform::AppTitle());
+        // A file that did not open must not stay marked as open here.
+        if (fFileForm) fFileForm->deleteLater();
+        fFileForm = nullptr;
+        gstrOpenFilePath.clear();
+        ReleaseFile(*this, strFileNumber, false);
         return;
     }
     hide();

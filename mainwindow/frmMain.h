@@ -122,5 +122,7 @@ void SetWindowCaption(const QString& title, frmMain& frm);
 void StartRateCalculator(frmMain& frm);
 void OpenHelpPage(frmMain& frm, int page); // 0 manual, 1 release notes, 2 feedback
 bool RenameHudTemplate(frmMain& frm);
+// What the message about a files index that does not load offers: the rebuild that repairs it.
+QString BrokenIndexRepairText();
 // The functions of later versions: says so, plainly.
 void NotAvailableYet(const QString& what);

@@ -3,6 +3,7 @@
 #include "app/modINIFile.h"
 #include "app/modMsgBox.h"
 #include "app/modStrings.h"
+#include "app/ui/frmCustomize.h"
 #include "clsFilesIndex.h"
 #include "clsMainList.h"
 #include "frmMain.h"
@@ -216,7 +217,6 @@ void ExecuteCommand(const QString& key, bool fromTree, frmMain& frm) {
         {"FILE:FIND", "Find"},
         {"OPTIONS", "Options"},
         {"BACKUP", "Data backup"},
-        {"CUSTOMIZE", "Interface colours"},
     };
     if (key == QLatin1String("FILE:EXIT")) {
         frm.Unload();
@@ -227,6 +227,12 @@ void ExecuteCommand(const QString& key, bool fromTree, frmMain& frm) {
             NotAvailableYet(QLatin1String(l.what));
             return;
         }
+    if (key == QLatin1String("CUSTOMIZE")) {
+        frmCustomize dialog(&frm);
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.exec();
+        return;
+    }
     if (key == QLatin1String("RELEASEFILES")) {
         RebuildAndReload(frm, clsFilesIndex::Marks::Clear);
         return;

@@ -9,6 +9,7 @@
 #include "frmMain.h"
 #include "frmSelectTemplate.h"
 #include "modDataNames.h"
+#include "platform/AtomicFile.h"
 #include "platform/Processes.h"
 #include "platform/Prompts.h"
 #include "platform/Xml.h"
@@ -116,6 +117,35 @@ bool CopyNewFile(const QString& source, const QString& target, QString* error) {
     return true;
 }
 
+void SetEntryAttr(pugi::xml_node e, const char* name, const QString& value) {
+    pugi::xml_attribute a = e.attribute(name);
+    if (!a) a = e.append_attribute(name);
+    a.set_value(value.toUtf8().constData());
+}
+
+// The outcome of a guarded change told to the user; True when it was done. what: "moved",
+// "deleted", or empty for a status change.
+bool GuardedChangeDone(const clsFilesIndex::GuardedResult& r, const QString& number, const QString& what,
+                       const QString& label) {
+    switch (r.outcome) {
+    case clsFilesIndex::GuardedResult::Done:
+        return true;
+    case clsFilesIndex::GuardedResult::OpenElsewhere:
+        Notice(QStringLiteral("File '%1' is currently open at '%2'\n").arg(number, r.holder) +
+               (what.isEmpty()
+                    ? QStringLiteral("Its status can be changed once it is closed there or released.")
+                    : QStringLiteral("It can be %1 once it is closed there or released.").arg(what)));
+        return false;
+    case clsFilesIndex::GuardedResult::NotFound:
+        ShowAppErrorText(QStringLiteral("File %1 is not in the files index").arg(Quoted(number)), label);
+        return false;
+    case clsFilesIndex::GuardedResult::Failed:
+        ShowAppErrorText(r.message, label);
+        return false;
+    }
+    return false;
+}
+
 void TemplateEditorNotAvailable() {
     NotAvailableYet(QStringLiteral("The HUD template editor"));
 }
@@ -152,7 +182,9 @@ FileLocation CheckedFileLocation(const QString& number, const QString& folder, b
                           .arg(Quoted(folder), Quoted(number));
         return loc;
     }
-    loc.path = ClosingFilePath(gstrDataPath, loc.folder, number);
+    // The file as it is on disk (File77.XML is file 77), else the name a new file gets.
+    loc.path = FindClosingFile(FilesFolderPath(gstrDataPath) + QLatin1Char('/') + loc.folder, number);
+    if (loc.path.isEmpty()) loc.path = ClosingFilePath(gstrDataPath, loc.folder, number);
     // A folder that is a link elsewhere is no folder of the files.
     const QString canonicalFolder =
         QFileInfo(FilesFolderPath(gstrDataPath) + QLatin1Char('/') + loc.folder).canonicalFilePath();
@@ -249,24 +281,32 @@ bool MoveFile(frmMain& frm, const QString& number, const QString& folder, const 
         return false;
     }
     // Never over another closing file: the two would be one number in two places.
-    if (QFileInfo::exists(to.path)) {
+    if (!FindClosingFile(FilesFolderPath(gstrDataPath) + QLatin1Char('/') + targetFolder, number).isEmpty()) {
         Notice(QStringLiteral("The folder %1 already holds a file numbered %2.\nThe file was not moved.")
                    .arg(Quoted(targetFolder), Quoted(number)));
         return false;
     }
-    QFile file(from.path);
-    if (!file.rename(to.path)) {
-        ShowAppErrorText(QDir::toNativeSeparators(from.path) + QStringLiteral(": ") + file.errorString(),
-                         QStringLiteral("MoveFile"));
+    // The file and its entry move together inside the index lock, and never while the file is
+    // open at another workstation: its next save would bring the file back in its old folder.
+    const clsFilesIndex::GuardedResult r = clsFilesIndex().ChangeFileUnlessOpenElsewhere(
+        number,
+        [&](pugi::xml_node e, QString* error) {
+            QFile file(from.path);
+            if (!file.rename(to.path)) {
+                *error = QDir::toNativeSeparators(from.path) + QStringLiteral(": ") + file.errorString();
+                return false;
+            }
+            SetEntryAttr(e, "folder", targetFolder.toLower());
+            SetEntryAttr(e, "modified", clsFilesIndex::NowText());
+            return true;
+        },
+        [&] { QFile(to.path).rename(from.path); });
+    if (!GuardedChangeDone(r, number,
+                           targetFolder.toLower() == QLatin1String(kDeletedFolderName)
+                               ? QStringLiteral("deleted")
+                               : QStringLiteral("moved"),
+                           QStringLiteral("MoveFile")))
         return false;
-    }
-    const IndexResult r = clsFilesIndex().SetFolder(number, targetFolder);
-    if (!r) {
-        QFile back(to.path);
-        back.rename(from.path);
-        ShowAppErrorText(r.message, QStringLiteral("MoveFile"));
-        return false;
-    }
     frm.Reload();
     return true;
 }
@@ -283,13 +323,15 @@ void DeleteFile(frmMain& frm, const QString& number, const QString& folder) {
         return;
     }
     // The file first: when it cannot be removed the entry stays and nothing is lost.
-    QString error;
-    if (QFileInfo::exists(loc.path) && !RemoveForced(loc.path, &error)) {
-        ShowAppErrorText(error, QStringLiteral("DeleteFile"));
-        return;
-    }
-    const IndexResult r = clsFilesIndex().RemoveEntry(number);
-    if (!r) ShowAppErrorText(r.message, QStringLiteral("DeleteFile"));
+    const clsFilesIndex::GuardedResult r = clsFilesIndex().ChangeFileUnlessOpenElsewhere(
+        number,
+        [&](pugi::xml_node e, QString* error) {
+            if (QFileInfo::exists(loc.path) && !RemoveForced(loc.path, error)) return false;
+            if (e) clsFilesIndex::RemoveEntryNode(e);
+            return true;
+        },
+        {}, true);
+    if (!GuardedChangeDone(r, number, QStringLiteral("deleted"), QStringLiteral("DeleteFile"))) return;
     frm.lvMain->RemoveRow(SelectedRowOf(frm, number));
 }
 
@@ -301,50 +343,46 @@ QString StatusWordOf(const QString& keyword) {
 
 bool ChangeFileStatus(QString& status, const QString& number) {
     status = StatusWordOf(status);
-    clsFilesIndex index;
-    pugi::xml_document idx;
-    const platform::XmlLoadResult li = index.Load(idx);
-    if (!li) {
-        ShowAppErrorText(li.message(), QStringLiteral("ChangeFileStatus"));
-        return false;
-    }
-    const pugi::xml_node e = clsFilesIndex::FindEntry(idx, number);
-    if (!e) {
-        ShowAppErrorText(QStringLiteral("File %1 is not in the files index").arg(Quoted(number)),
-                         QStringLiteral("ChangeFileStatus"));
-        return false;
-    }
-    const FileLocation loc =
-        CheckedFileLocation(number, QString::fromUtf8(e.attribute("folder").value()), true);
-    if (!loc) {
-        ShowAppErrorText(loc.message, QStringLiteral("ChangeFileStatus"));
-        return false;
-    }
-    // The file first: the index is rebuilt from the files afterwards.
-    pugi::xml_document doc;
-    const platform::XmlLoadResult lf = platform::LoadXmlFile(doc, loc.path);
-    pugi::xml_node b = doc.document_element().child("B");
-    if (!lf || std::strcmp(doc.document_element().name(), "hud") != 0 || !b) {
-        ShowAppErrorText(lf ? QDir::toNativeSeparators(loc.path) +
-                                  QStringLiteral(": no <hud> with a <B> section")
-                            : lf.message(),
-                         QStringLiteral("ChangeFileStatus"));
-        return false;
-    }
-    pugi::xml_attribute a = b.attribute("order-status");
-    if (!a) a = b.append_attribute("order-status");
-    a.set_value(status.toUtf8().constData());
-    const platform::WriteResult w = platform::SaveXmlFile(doc, loc.path);
-    if (!w) {
-        ShowAppErrorText(w.message, QStringLiteral("ChangeFileStatus"));
-        return false;
-    }
-    const IndexResult r = index.SetStatus(number, status);
-    if (!r) {
-        ShowAppErrorText(r.message, QStringLiteral("ChangeFileStatus"));
-        return false;
-    }
-    return true;
+    // The file and its entry change inside the index lock, and never while another workstation
+    // has the file open: its next save would write the old status back.
+    QString path;
+    QByteArray before;
+    const clsFilesIndex::GuardedResult r = clsFilesIndex().ChangeFileUnlessOpenElsewhere(
+        number,
+        [&](pugi::xml_node e, QString* error) {
+            const FileLocation loc =
+                CheckedFileLocation(number, QString::fromUtf8(e.attribute("folder").value()), true);
+            if (!loc) {
+                *error = loc.message;
+                return false;
+            }
+            pugi::xml_document doc;
+            const platform::XmlLoadResult lf = platform::LoadXmlFile(doc, loc.path);
+            pugi::xml_node b = doc.document_element().child("B");
+            if (!lf || std::strcmp(doc.document_element().name(), "hud") != 0 || !b) {
+                *error =
+                    lf ? QDir::toNativeSeparators(loc.path) + QStringLiteral(": no <hud> with a <B> section")
+                       : lf.message();
+                return false;
+            }
+            QFile old(loc.path);
+            if (old.open(QIODevice::ReadOnly)) before = old.readAll();
+            pugi::xml_attribute a = b.attribute("order-status");
+            if (!a) a = b.append_attribute("order-status");
+            a.set_value(status.toUtf8().constData());
+            const platform::WriteResult w = platform::SaveXmlFile(doc, loc.path);
+            if (!w) {
+                *error = w.message;
+                return false;
+            }
+            path = loc.path;
+            SetEntryAttr(e, "status", status);
+            return true;
+        },
+        [&] {
+            if (!path.isEmpty() && !before.isEmpty()) platform::WriteFileAtomic(path, before);
+        });
+    return GuardedChangeDone(r, number, QString(), QStringLiteral("ChangeFileStatus"));
 }
 
 QString PluginProgramPath() {
@@ -384,7 +422,7 @@ bool FileNumberExists(QString& number) {
     for (const QString& folder : folders) {
         const QString real = RealFileFolder(folder);
         if (real.isEmpty()) continue;
-        if (QFileInfo::exists(ClosingFilePath(gstrDataPath, real, number))) {
+        if (!FindClosingFile(FilesFolderPath(gstrDataPath) + QLatin1Char('/') + real, number).isEmpty()) {
             Notice(
                 QStringLiteral("This file number \"%1\" is already associated with a file in the %2 folder")
                     .arg(number, folder),
@@ -397,10 +435,14 @@ bool FileNumberExists(QString& number) {
 
 QString FindFileFolder(const QString& fileName) {
     if (!IsPlainComponent(fileName)) return QString();
+    // A closing file's name by its number, as every file operation matches it (File77.XML holds 77).
+    const QString number = ClosingFileNumber(fileName);
     for (const QString& folder : gstrFileFolders.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString real = RealFileFolder(folder);
-        if (!real.isEmpty() && QFileInfo::exists(FilesFolderPath(gstrDataPath) + QLatin1Char('/') + real +
-                                                 QLatin1Char('/') + fileName))
+        if (real.isEmpty()) continue;
+        const QString path = FilesFolderPath(gstrDataPath) + QLatin1Char('/') + real;
+        if (number.isEmpty() ? QFileInfo::exists(path + QLatin1Char('/') + fileName)
+                             : !FindClosingFile(path, number).isEmpty())
             return folder;
     }
     return QString();

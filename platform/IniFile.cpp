@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/SharedFileLock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -167,7 +168,12 @@ std::optional<QString> IniFile::read(const QString& path, const QString& section
     return v;
 }
 
-bool IniFile::write(const QString& path, const QString& section, const QString& key, const QString& value) {
+namespace {
+
+enum class KeyWrite { Always, OnlyWhenMissing };
+
+bool writeKey(const QString& path, const QString& section, const QString& key, const QString& value,
+              KeyWrite mode) {
     if (!validSection(section) || !validKey(key)) return false;
     // A line break in the value would start a line of its own: a key or section nobody wrote.
     QString flat = value;
@@ -178,6 +184,8 @@ bool IniFile::write(const QString& path, const QString& section, const QString& 
     const QString sec = trimBlanks(section);
     const QString k = trimBlanks(key);
 
+    const SharedFileLock lock(path);
+    if (!lock.isLocked()) return false;
     Document d = load(path);
     if (!d.exists && QFileInfo::exists(path)) return false; // there but unreadable: never replace it
     const qsizetype header = findSection(d, sec);
@@ -190,6 +198,7 @@ bool IniFile::write(const QString& path, const QString& section, const QString& 
     }
     const qsizetype at = findKey(d, header, k);
     if (at >= 0) {
+        if (mode == KeyWrite::OnlyWhenMissing) return true;
         Line& l = d.lines[size_t(at)];
         l = makeLine(l.name.toUtf8() + '=' + flat.toUtf8());
         return save(path, d);
@@ -204,7 +213,20 @@ bool IniFile::write(const QString& path, const QString& section, const QString& 
     return save(path, d);
 }
 
+} // namespace
+
+bool IniFile::write(const QString& path, const QString& section, const QString& key, const QString& value) {
+    return writeKey(path, section, key, value, KeyWrite::Always);
+}
+
+bool IniFile::addIfMissing(const QString& path, const QString& section, const QString& key,
+                           const QString& value) {
+    return writeKey(path, section, key, value, KeyWrite::OnlyWhenMissing);
+}
+
 bool IniFile::removeKey(const QString& path, const QString& section, const QString& key) {
+    const SharedFileLock lock(path);
+    if (!lock.isLocked()) return false;
     Document d = load(path);
     const qsizetype header = findSection(d, trimBlanks(section));
     if (header < 0) return false;
@@ -215,6 +237,8 @@ bool IniFile::removeKey(const QString& path, const QString& section, const QStri
 }
 
 bool IniFile::removeSection(const QString& path, const QString& section) {
+    const SharedFileLock lock(path);
+    if (!lock.isLocked()) return false;
     Document d = load(path);
     const qsizetype header = findSection(d, trimBlanks(section));
     if (header < 0) return false;

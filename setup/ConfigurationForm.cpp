@@ -159,22 +159,33 @@ void ConfigurationForm::SetPhone(const QString& value) {
     Text2[3]->setText(digits);
 }
 
-void ConfigurationForm::cmdSave_Click() {
+bool ConfigurationForm::cmdSave_Click() {
+    const auto write = [this](const QString& key, const QString& value) {
+        if (WriteAgent(key, value)) return true;
+        // A read-only or unreachable settings file: nothing may look saved that is not.
+        platform::MsgBox(QStringLiteral("The settings could not be saved: the file %1 cannot be written.\n"
+                                        "Please make sure it is not read-only and try again.")
+                             .arg(QDir::toNativeSeparators(AgentFile())),
+                         platform::MsgButtons::OK, platform::MsgIcon::Critical, windowTitle());
+        return false;
+    };
     for (int i = 0; i < 5; ++i)
-        WriteAgent(QString::fromLatin1(kAgentKeys[i]), Text1[i]->text());
-    WriteAgent(QStringLiteral("Appr"), QString::number(Check1->checkState() == Qt::PartiallyChecked ? 2
+        if (!write(QString::fromLatin1(kAgentKeys[i]), Text1[i]->text())) return false;
+    if (!write(QStringLiteral("Appr"), QString::number(Check1->checkState() == Qt::PartiallyChecked ? 2
                                                        : Check1->isChecked()                        ? 1
-                                                                                                    : 0));
+                                                                                                    : 0)))
+        return false;
     // A box left empty (or a stored number it could not show) must not wipe the stored number.
     const QString phone = Text2[3]->displayText();
     if (HasDigit(phone) || !HasDigit(ReadAgent(QStringLiteral("Phone"))))
-        WriteAgent(QStringLiteral("Phone"), phone);
-    WriteAgent(QStringLiteral("eMail"), Text1[5]->text());
+        if (!write(QStringLiteral("Phone"), phone)) return false;
+    if (!write(QStringLiteral("eMail"), Text1[5]->text())) return false;
     m_env.regWrite(QStringLiteral("NumOffice"), QStringLiteral("1"));
+    return true;
 }
 
 void ConfigurationForm::cmdClose_Click() {
-    cmdSave_Click();
+    if (!cmdSave_Click()) return; // the form stays open with what the user typed
     close();
 }
 
@@ -192,8 +203,10 @@ void ConfigurationForm::cmdRefresh_Click() {
     if (!QFile::setPermissions(blank, QFile::permissions(blank) | QFile::ReadOwner | QFile::WriteOwner))
         return fail(QStringLiteral("Permission denied: ") + QDir::toNativeSeparators(blank));
 
+    // Made again the way the installation makes it (private to the owner on the server).
     const QString tmp = m_env.dataRoot() + QLatin1String(kTempTmpFolder);
-    if ((QFileInfo::exists(tmp) && !QDir(tmp).removeRecursively()) || !QDir().mkpath(tmp))
+    if ((QFileInfo::exists(tmp) && !QDir(tmp).removeRecursively()) || !QDir().mkpath(QFileInfo(tmp).path()) ||
+        !MakeDataTreeFolder(m_env, QLatin1String(kTempTmpFolder)).isEmpty() || !QFileInfo(tmp).isDir())
         return fail(QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(tmp));
 
     platform::MsgBox(QStringLiteral("Refresh Complete!"), platform::MsgButtons::OK, platform::MsgIcon::None,

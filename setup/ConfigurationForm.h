@@ -26,8 +26,9 @@ public:
     // form is then not to be shown (its reason was shown already).
     bool Load();
 
-    // Handlers, callable as a click would.
-    void cmdSave_Click();
+    // Handlers, callable as a click would. A save the settings file refused is told to the user,
+    // naming the file; Close then keeps the form open.
+    bool cmdSave_Click();
     void cmdClose_Click();
     void cmdRefresh_Click();
     void mnuHelpAbout_Click();
@@ -59,7 +60,10 @@ public:
 protected:
     // [Agent] keys and the product key, through the procedures of each copy.
     virtual QString ReadAgent(const QString& key) const = 0;
-    virtual void WriteAgent(const QString& key, const QString& value) = 0;
+    // False when the settings file refused the write.
+    virtual bool WriteAgent(const QString& key, const QString& value) = 0;
+    // The settings file the [Agent] keys live in.
+    virtual QString AgentFile() const = 0;
     // The About box of this copy.
     virtual void ShowAbout() = 0;
 

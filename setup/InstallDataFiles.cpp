@@ -65,7 +65,19 @@ bool MakeFolder(const QString& path, bool privateToOwner, std::error_code& ec) {
     return !ec;
 }
 
+// A folder cannot be hidden here; the work folder is kept private to the server's account.
+bool IsPrivateFolder(const SetupEnvironment& env, const QString& relative) {
+    return env.copy == SetupCopy::Server && relative == QLatin1String(kTempTmpFolder);
+}
+
 } // namespace
+
+QString MakeDataTreeFolder(const SetupEnvironment& env, const QString& relative) {
+    std::error_code ec;
+    if (!MakeFolder(env.dataRoot() + relative, IsPrivateFolder(env, relative), ec))
+        return QString::fromStdString(ec.message());
+    return QString();
+}
 
 std::span<const ShippedFile> ShippedFiles() {
     return kShipped;
@@ -160,9 +172,7 @@ bool InstallDataFiles(const SetupEnvironment& env) {
     for (const char* folder : kTree) {
         const QString path = root + QLatin1String(folder);
         if (QFileInfo(path).isDir()) continue;
-        // A folder cannot be hidden here; the work folder is kept private to the server's account.
-        const bool privateToOwner = env.copy == SetupCopy::Server && QLatin1String(folder) == kTempTmpFolder;
-        if (!MakeFolder(path, privateToOwner, ec)) {
+        if (!MakeFolder(path, IsPrivateFolder(env, QLatin1String(folder)), ec)) {
             CheckSettingsError(env, ec.value(), QString::fromStdString(ec.message()), path);
             return false;
         }

@@ -32,6 +32,11 @@ QByteArray ShippedResource(const char* resource);
 // The folders of the data tree below the data root, parents first.
 std::span<const char* const> DataTreeFolders();
 
+// Makes one folder of the data tree (its parent exists); the work folder Temp/tmp of the server's
+// copy is private to the owner (700), as the installation leaves it. Returns the error, empty on
+// success.
+QString MakeDataTreeFolder(const SetupEnvironment& env, const QString& relative);
+
 // The default shared settings file: 15 lines, CR LF, CurMTH from date.
 QByteArray DefaultIniText(const QString& dataLocation, const QDate& date);
 // Writes the default settings file at iniPath; shows "INI File ERROR!" and returns false on failure.

@@ -1,5 +1,6 @@
 #include "frmConfig.h"
 
+#include "app/modGlobals.h"
 #include "app/modINIFile.h"
 #include "frmAbout.h"
 
@@ -27,8 +28,12 @@ QString frmConfig::ReadAgent(const QString& key) const {
     return GetINISetting(QStringLiteral("Agent"), key);
 }
 
-void frmConfig::WriteAgent(const QString& key, const QString& value) {
-    SaveINISetting(QStringLiteral("Agent"), key, value);
+bool frmConfig::WriteAgent(const QString& key, const QString& value) {
+    return SaveINISetting(QStringLiteral("Agent"), key, value);
+}
+
+QString frmConfig::AgentFile() const {
+    return gstrINIFile;
 }
 
 void frmConfig::ShowAbout() {

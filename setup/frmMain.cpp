@@ -12,8 +12,12 @@ QString frmMain::ReadAgent(const QString& key) const {
     return ReadServerINI(m_env.sharedIniPath(), QStringLiteral("Agent"), key);
 }
 
-void frmMain::WriteAgent(const QString& key, const QString& value) {
-    WriteServerINI(m_env.sharedIniPath(), QStringLiteral("Agent"), key, value);
+bool frmMain::WriteAgent(const QString& key, const QString& value) {
+    return WriteServerINI(m_env.sharedIniPath(), QStringLiteral("Agent"), key, value);
+}
+
+QString frmMain::AgentFile() const {
+    return m_env.sharedIniPath();
 }
 
 void frmMain::ShowAbout() {

@@ -12,7 +12,8 @@ public:
 
 protected:
     QString ReadAgent(const QString& key) const override;
-    void WriteAgent(const QString& key, const QString& value) override;
+    bool WriteAgent(const QString& key, const QString& value) override;
+    QString AgentFile() const override;
     void ShowAbout() override;
 };
 

@@ -1,11 +1,11 @@
 #include "Rozuzoro5App.h"
 
 #include "app/modGlobals.h"
+#include "frmSplash.h"
+#include "frmUpToDate.h"
 #include "mainwindow/clsFilesIndex.h"
 #include "fileeditor/modFileEditorWindows.h"
 #include "mainwindow/frmMain.h"
-#include "frmUpToDate.h"
-#include "frmSplash.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/DialogPrompts.h"
 #include "rates/modRatesDialogs.h"
@@ -19,7 +19,9 @@ Rozuzoro5Startup::Rozuzoro5Startup() {
     // The windows that lower folders open by name.
     RegisterFileEditorWindows();
     RegisterRatesDialogs();
-    hooks.anotherInstanceRunning = [this] { return instance.anotherInstanceRunning(); };
+    // The claim is the check: taken before anything else of the start-up, so two starts at the
+    // same moment cannot both run.
+    hooks.anotherInstanceRunning = [this] { return !instance.claim(); };
     hooks.activatePrevInstance = [this] { instance.activatePrevInstance(); };
     hooks.showConfigForm = [] {
         setup::frmConfig form;
@@ -53,11 +55,13 @@ Rozuzoro5Startup::~Rozuzoro5Startup() {
 }
 
 StartupOutcome Rozuzoro5Startup::run(const QStringList& arguments) {
+    // A later start may ask for the front while this one is still starting up.
+    QObject::connect(&instance, &SingleInstance::activationRequested, &instance,
+                     [this] { raiseMainWindow(); });
     const StartupOutcome outcome = Main(arguments, hooks);
     if (outcome == StartupOutcome::MainWindowShown) {
-        QObject::connect(&instance, &SingleInstance::activationRequested, &instance,
-                         [this] { raiseMainWindow(); });
-        instance.listen();
+        // An instance allowed to run beside another one claims only when nobody holds it.
+        instance.claim();
     } else {
         m_mainWindow.reset();
     }

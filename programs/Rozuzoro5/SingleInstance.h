@@ -1,10 +1,19 @@
 #pragma once
-// One running workstation program per user: the first instance answers on a local socket in the
-// user's runtime folder; a second one finds it there, asks it to come to the front and ends.
+// One running workstation program per user. The first start claims the instance before anything
+// else: an flock on "<key>.lock" held for the life of the process (the kernel drops it when the
+// process dies, so a crash leaves nothing to clean up), then a local socket on which it answers
+// later starts. A start that cannot take the claim asks the holder to come to the front and ends,
+// also while the holder is still starting up.
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QLocalServer;
+
+namespace platform {
+class SharedFileLock;
+}
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -15,19 +24,22 @@ public:
 
     static QString DefaultKey();
 
-    // True when a running instance answers.
-    bool anotherInstanceRunning() const;
-    // Asks the running instance to bring its main window to the front; false when none answered.
+    // Takes the instance for this process and starts answering later starts. False when another
+    // running instance holds it. Claiming again is a no-op.
+    bool claim();
+    bool claimed() const;
+    // Asks the running instance to bring its main window to the front; false when none answered
+    // within a few seconds.
     bool activatePrevInstance() const;
-    // Starts answering for this instance. False when another live instance answers already (a
-    // second instance that was allowed to run) or the socket cannot be made.
-    bool listen();
 
 signals:
     // Another start asked this instance to come to the front.
     void activationRequested();
 
 private:
+    void listen();
+
     QString m_key;
+    std::unique_ptr<platform::SharedFileLock> m_claim;
     QLocalServer* m_server = nullptr;
 };

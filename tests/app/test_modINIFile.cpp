@@ -7,6 +7,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A shared settings file in a temporary tree, with gstrINIFile pointing at it; every test
@@ -29,7 +31,9 @@ protected:
 
 } // namespace
 
-TEST_F(SharedIni, ReadINIWritesBackOnlyANonEmptyDefault) {
+// A start-up reads every key with its default: only a missing key may be written, so the second
+// start (and a key a user left empty) leaves the shared file alone.
+TEST_F(SharedIni, ReadINIWritesADefaultOnlyWhenTheKeyIsMissing) {
     struct Case {
         const char* section;
         const char* key;
@@ -39,7 +43,7 @@ TEST_F(SharedIni, ReadINIWritesBackOnlyANonEmptyDefault) {
     };
     const Case cases[] = {
         {"System", "FSize", "8", "8", true},                      // absent: written
-        {"Settings", "ShowDisbursementButton", "0", "0", true},   // present but empty: refilled
+        {"Settings", "ShowDisbursementButton", "0", "0", false},  // present but empty: read as the default
         {"Settings", "DataLocation", "/other", "/srv/rz", false}, // present: as read
         {"File", "Status", "", "", false},                        // empty default never writes
         {"agent", "STATE", "", "ma", false},
@@ -52,8 +56,21 @@ TEST_F(SharedIni, ReadINIWritesBackOnlyANonEmptyDefault) {
             EXPECT_EQ(GetINIString(c.section, c.key, ini, "absent"), c.def) << c.key;
         }
     }
-    EXPECT_EQ(bytes(), QByteArray("[Settings]\r\nDataLocation=/srv/rz\r\nShowDisbursementButton=0\r\n\r\n"
-                                  "; office\r\n[Agent]\r\nState=ma\r\n\r\n[System]\r\nFSize=8\r\n"));
+    const QByteArray after =
+        QByteArray("[Settings]\r\nDataLocation=/srv/rz\r\nShowDisbursementButton=\r\n\r\n"
+                   "; office\r\n[Agent]\r\nState=ma\r\n\r\n[System]\r\nFSize=8\r\n");
+    EXPECT_EQ(bytes(), after);
+    // Every save replaces the file by a new one: the same inode means nothing was written.
+    const auto inode = [this] {
+        struct stat st {};
+        ::stat(QFile::encodeName(ini).constData(), &st);
+        return st.st_ino;
+    };
+    const ino_t before = inode();
+    for (const Case& c : cases)
+        ReadINI(ini, c.section, c.key, c.def);
+    EXPECT_EQ(inode(), before) << "a second round of reads rewrote the file";
+    EXPECT_EQ(bytes(), after);
 }
 
 TEST_F(SharedIni, GetINISettingSubstitutesButNeverWrites) {

@@ -16,6 +16,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <sys/time.h>
+
 using platform::vbOK;
 
 namespace {
@@ -249,6 +252,37 @@ TEST_F(Office, CheckConfigurationOverOfficeAndStateFolders) {
     }
 }
 
+// While no state documents are installed the notice comes once, not at every start; once
+// documents were there and are gone again it comes once more.
+TEST_F(Office, TheStateDocumentsNoticeIsShownOncePerUser) {
+    const QString notice = "RozuzoroV requires State Documents to be installed to complete "
+                           "installation and configuration.";
+    QDir(data("Documents")).removeRecursively();
+    QDir().mkpath(data("Documents"));
+    SetProductRegValue("NumOffice", "1");
+    usePaths();
+    const auto start = [&](int expectedNotices) {
+        testsupport::ScriptedPrompts p;
+        for (int i = 0; i < expectedNotices; ++i)
+            p.answerMessage(vbOK);
+        CheckConfiguration(hooks);
+        EXPECT_TRUE(p.allAnswered());
+        EXPECT_EQ(p.prompts().size(), expectedNotices);
+        if (expectedNotices) {
+            EXPECT_EQ(p.prompts().first().text, notice);
+        }
+    };
+    start(1);
+    start(0);
+    start(0);
+    QDir().mkpath(data("Documents/MA"));
+    start(0);
+    QDir(data("Documents/MA")).removeRecursively();
+    SetProductRegValue("NumStates", "0");
+    start(1);
+    start(0);
+}
+
 TEST_F(Office, AgentsAndPlacesOfSettlementSeededOnce) {
     usePaths();
     SeedAgentsList();
@@ -307,6 +341,33 @@ TEST_F(Office, EnvironmentCheckWritesExactlyTheMissingFiles) {
     ASSERT_TRUE(CheckEnvironment());
     EXPECT_EQ(tree.read("RZClient/Templates/rzvinfo.xml"), "mine");
     EXPECT_EQ(tree.read("Office/RZServer/Data/Resources/rates.xml"), "<rates/>");
+}
+
+// A save killed between writing its temporary file and the rename leaves that file behind; the
+// next start removes it once it is a minute old. A younger one may be another workstation's save
+// in progress, and a user's own file that merely looks alike stays.
+TEST_F(Office, EnvironmentCheckRemovesLeftoversOfKilledSaves) {
+    usePaths();
+    const auto aged = [&](const char* rel, int seconds) {
+        const QString path = tree.write(rel, "<hud>half");
+        const time_t then = time(nullptr) - seconds;
+        const struct timeval times[2] = {{then, 0}, {then, 0}};
+        EXPECT_EQ(::utimes(QFile::encodeName(path).constData(), times), 0);
+        return path;
+    };
+    const QString gone[] = {aged("Office/RZServer/Data/Files/Active/file1001.xml.a1B2c3", 120),
+                            aged("Office/RZServer/Data/Files/index.xml.Zx9y8w", 3600),
+                            aged("Office/RZServer/Rozuzoro.ini.QwErTy", 61 * 60 * 24),
+                            aged("RZClient/settings.ini.k2mPq9", 300)};
+    const QString kept[] = {aged("Office/RZServer/Data/Resources/lenders.xml.abc123", 5),
+                            aged("Office/RZServer/Data/Files/Active/notes.backup", 3600),
+                            aged("Office/RZServer/Data/Files/Active/file1002.xml", 3600),
+                            aged("Office/RZServer/Data/Files/Active/photo.jpg.abcdef", 3600)};
+    ASSERT_TRUE(CheckEnvironment());
+    for (const QString& f : gone)
+        EXPECT_FALSE(QFileInfo::exists(f)) << qPrintable(f);
+    for (const QString& f : kept)
+        EXPECT_TRUE(QFileInfo::exists(f)) << qPrintable(f);
 }
 
 TEST_F(Office, EnvironmentCheckFailsWithoutTheTemplatesOrResourcesFolder) {

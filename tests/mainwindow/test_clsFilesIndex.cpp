@@ -4,14 +4,29 @@
 #include "clsIndexLock.h"
 #include "modDataNames.h"
 #include "modIndexDates.h"
+#include "platform/SharedFileLock.h"
+
+#include <future>
+#include <thread>
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include <QElapsedTimer>
+
 #include <atomic>
+#include <csignal>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using fixtures::Hud;
 using testsupport::TempTree;
@@ -25,8 +40,15 @@ QString A(const pugi::xml_node& n, const char* name) {
 clsIndexLock::Options FastLock() {
     clsIndexLock::Options o;
     o.waitMs = 60;
-    o.retryMs = 5;
     return o;
+}
+
+// Nobody holds the index lock (the lock file itself stays: it is what the holders lock).
+bool LockIsFree(const clsFilesIndex& index) {
+    // Asked from another thread: the holding thread would take its own lock again.
+    const QString path = index.IndexPath();
+    return std::async(std::launch::async, [path] { return platform::SharedFileLock(path, 0).isLocked(); })
+        .get();
 }
 
 struct IndexTree {
@@ -174,7 +196,7 @@ TEST(RebuildFilesIndex, KeepsTheMarksOfFilesThatStillExistUnlessReleasingAll) {
     pugi::xml_document cleared;
     EXPECT_EQ(A(x.entry(cleared, "1"), "in_use"), "");
     EXPECT_EQ(A(clsFilesIndex::FindEntry(cleared, "3"), "in_use"), "");
-    EXPECT_FALSE(QFileInfo::exists(x.index.LockPath())) << "the lock is removed after the write";
+    EXPECT_TRUE(LockIsFree(x.index)) << "the lock is let go after the write";
 }
 
 TEST(RebuildFilesIndex, WithoutTheFilesFolderReportsAndWritesNothing) {
@@ -214,7 +236,6 @@ TEST(FilesIndexChanges, TwoWorkstationsMarkingTheSameFileOnlyOneWins) {
     IndexTree x;
     x.writeIndex("<files>\r\n<file number='1001' folder='active' in_use=''/>\r\n</files>\r\n");
     clsIndexLock::Options o;
-    o.retryMs = 1;
     for (int round = 0; round < 10; ++round) {
         clsFilesIndex ws1(fixtures::DataPath(x.t), "WS1"), ws2(fixtures::DataPath(x.t), "WS2");
         ws1.SetLockOptions(o);
@@ -248,24 +269,52 @@ TEST(FilesIndexChanges, TwoWorkstationsMarkingTheSameFileOnlyOneWins) {
         EXPECT_EQ(A(x.entry(still, "1001"), "in_use"), firstWon ? "WS1" : "WS2");
         ASSERT_TRUE(bool((firstWon ? ws1 : ws2).Release("1001", true)));
     }
-    EXPECT_FALSE(QFileInfo::exists(x.index.LockPath()));
+    EXPECT_TRUE(LockIsFree(x.index));
 }
 
-TEST(FilesIndexChanges, AFreshLockOfAnotherWorkstationBlocksAndAStaleOneIsTakenOver) {
+TEST(FilesIndexChanges, ALiveHolderBlocksNamingItselfAndADeadOneBlocksNobody) {
     IndexTree x;
     const QByteArray original = "<files>\r\n<file number='7' folder='active' in_use=''/>\r\n</files>\r\n";
     x.writeIndex(original);
-    x.t.write("Data/Files/index.xml.lock", clsIndexLock::LockText("WS9", QDateTime::currentDateTimeUtc()));
-    const clsFilesIndex::MarkResult blocked = x.index.MarkInUse("7");
-    EXPECT_EQ(blocked.outcome, clsFilesIndex::MarkOutcome::Failed);
-    EXPECT_TRUE(blocked.message.contains("WS9")) << blocked.message.toStdString();
-    EXPECT_EQ(x.indexBytes(), original);
-    EXPECT_TRUE(QFileInfo::exists(x.index.LockPath())) << "another workstation's lock stays";
-
-    x.t.write("Data/Files/index.xml.lock",
-              clsIndexLock::LockText("WS9", QDateTime::currentDateTimeUtc().addSecs(-3600)));
-    EXPECT_EQ(x.index.MarkInUse("7").outcome, clsFilesIndex::MarkOutcome::Marked);
-    EXPECT_FALSE(QFileInfo::exists(x.index.LockPath()));
+    {
+        // Another workstation's holder: a thread of its own, since the holding thread would
+        // take its own lock again.
+        std::promise<bool> acquired;
+        std::promise<void> done;
+        std::thread holder([&] {
+            clsIndexLock held(x.index.IndexPath(), "WS9");
+            acquired.set_value(held.Acquire());
+            done.get_future().wait();
+        });
+        const bool got = acquired.get_future().get();
+        const clsFilesIndex::MarkResult blocked = x.index.MarkInUse("7");
+        done.set_value();
+        holder.join();
+        ASSERT_TRUE(got);
+        EXPECT_EQ(blocked.outcome, clsFilesIndex::MarkOutcome::Failed);
+        EXPECT_TRUE(blocked.message.contains("WS9")) << blocked.message.toStdString();
+        EXPECT_EQ(x.indexBytes(), original);
+    }
+    // A workstation that dies in the middle of a change (killed, power cut) holds nothing: the
+    // next change goes ahead at once, with no stale lock to wait for.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        clsIndexLock dying(x.index.IndexPath(), "WS8");
+        if (dying.Acquire()) raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child did not get the lock";
+    clsFilesIndex next(fixtures::DataPath(x.t), "WS1");
+    clsIndexLock::Options o;
+    o.waitMs = 1500;
+    next.SetLockOptions(o);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(next.MarkInUse("7").outcome, clsFilesIndex::MarkOutcome::Marked);
+    EXPECT_LT(t.elapsed(), 1000);
 }
 
 TEST(FilesIndexChanges, ABrokenIndexIsReportedAndNeverOverwritten) {
@@ -281,7 +330,7 @@ TEST(FilesIndexChanges, ABrokenIndexIsReportedAndNeverOverwritten) {
     EXPECT_FALSE(x.index.SetStatus("7", "Closed").ok);
     EXPECT_FALSE(x.index.RemoveEntry("7").ok);
     EXPECT_EQ(x.indexBytes(), broken);
-    EXPECT_FALSE(QFileInfo::exists(x.index.LockPath()));
+    EXPECT_TRUE(LockIsFree(x.index));
 
     // The rebuild is the repair.
     ASSERT_TRUE(bool(x.index.Rebuild()));
@@ -327,6 +376,203 @@ TEST(FilesIndexChanges, TheEditorsUpdateRewritesTheSummariesAndClearsTheMark) {
     EXPECT_EQ(A(e, "closing"), "2/29/2024");
     EXPECT_EQ(A(e, "in_use"), "");
     EXPECT_EQ(A(e, "folder"), "active");
+}
+
+// Runs each body in a process of its own (workstations on one data folder) and waits for all;
+// the exit codes in order, 128 + the signal for a process that was killed.
+std::vector<int> RunProcesses(const std::vector<std::function<int()>>& bodies) {
+    std::vector<pid_t> pids;
+    for (const auto& body : bodies) {
+        const pid_t p = fork();
+        if (p == 0) _exit(body());
+        pids.push_back(p);
+    }
+    std::vector<int> codes;
+    for (pid_t p : pids) {
+        int status = 0;
+        waitpid(p, &status, 0);
+        codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    }
+    return codes;
+}
+
+// The entries of the index: number -> marks, one per entry of that number.
+QHash<QString, QStringList> EntriesOf(const clsFilesIndex& index) {
+    QHash<QString, QStringList> out;
+    pugi::xml_document doc;
+    EXPECT_TRUE(bool(index.Load(doc)));
+    for (pugi::xml_node n = doc.document_element().child("file"); n; n = n.next_sibling("file"))
+        out[A(n, "number")] << A(n, "in_use");
+    return out;
+}
+
+// Three workstations take the index lock in turn while a fourth keeps crashing while it holds
+// it: never two holders at once, and nobody is kept waiting by the dead.
+TEST(IndexLockRaces, ThreeWorkstationsAndACrashingOneNeverHoldItTogether) {
+    IndexTree x;
+    x.writeIndex("<files>\r\n</files>\r\n");
+    const QString indexPath = x.index.IndexPath();
+    const QByteArray owner = QFile::encodeName(x.t.path("owner"));
+    const auto worker = [&](const char* name) {
+        return [&, name]() -> int {
+            clsIndexLock::Options o;
+            o.waitMs = 10000;
+            for (int i = 0; i < 200; ++i) {
+                clsIndexLock lock(indexPath, name, o);
+                if (!lock.Acquire()) return 3;
+                // Only the holder may create the owner file; a second holder finds it there.
+                const int fd = ::open(owner.constData(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+                if (fd < 0) return 2;
+                ::close(fd);
+                ::unlink(owner.constData());
+            }
+            return 0;
+        };
+    };
+    const auto crasher = [&]() -> int {
+        for (int i = 0; i < 40; ++i) {
+            const pid_t p = fork();
+            if (p == 0) {
+                clsIndexLock lock(indexPath, "WS9");
+                if (lock.Acquire()) raise(SIGKILL); // dies holding the lock
+                _exit(1);
+            }
+            int status = 0;
+            waitpid(p, &status, 0);
+            if (!WIFSIGNALED(status)) return 4;
+        }
+        return 0;
+    };
+    const std::vector<int> codes = RunProcesses({worker("WS1"), worker("WS2"), worker("WS3"), crasher});
+    EXPECT_EQ(codes, std::vector<int>({0, 0, 0, 0})) << "2: two holders at once, 3: kept waiting, 4: no lock";
+    EXPECT_TRUE(LockIsFree(x.index));
+}
+
+// Three workstations create files and open and release them at the same time: every entry
+// arrives once, with the mark its workstation left.
+TEST(IndexLockRaces, ThreeWorkstationsAddingAndReleasingLoseNothing) {
+    IndexTree x;
+    x.writeIndex("<files>\r\n</files>\r\n");
+    constexpr int kFiles = 60;
+    const auto workstation = [&](int id) {
+        return [&, id]() -> int {
+            clsFilesIndex ws(fixtures::DataPath(x.t), QStringLiteral("WS%1").arg(id));
+            for (int i = 0; i < kFiles; ++i) {
+                const QString number = QStringLiteral("W%1-%2").arg(id).arg(i);
+                fixtures::WriteHud(x.t, "Active", number, Hud());
+                if (!ws.AddFileToIndex(number, "Active")) return 3;
+                if (i % 2 && !ws.Release(number, true)) return 4;
+            }
+            return 0;
+        };
+    };
+    EXPECT_EQ(RunProcesses({workstation(1), workstation(2), workstation(3)}), std::vector<int>({0, 0, 0}));
+    const QHash<QString, QStringList> entries = EntriesOf(x.index);
+    EXPECT_EQ(entries.size(), 3 * kFiles);
+    for (int id = 1; id <= 3; ++id)
+        for (int i = 0; i < kFiles; ++i) {
+            const QString number = QStringLiteral("W%1-%2").arg(id).arg(i);
+            EXPECT_EQ(entries.value(number),
+                      QStringList({i % 2 ? QString() : QStringLiteral("WS%1").arg(id)}))
+                << number.toStdString();
+        }
+}
+
+// One workstation rebuilds the index over and over (every start-up without an index does) while
+// another creates files: no entry and no in-use mark of a new file is lost, none is doubled.
+TEST(IndexLockRaces, ARebuildKeepsTheFilesAddedDuringItsScan) {
+    IndexTree x;
+    for (int i = 0; i < 40; ++i)
+        fixtures::WriteHud(x.t, "Active", QStringLiteral("OLD%1").arg(i), Hud());
+    ASSERT_TRUE(bool(x.index.Rebuild()));
+    constexpr int kFiles = 150;
+    const QString done = x.t.path("done");
+    const auto rebuilder = [&]() -> int {
+        clsFilesIndex ws(fixtures::DataPath(x.t), "WS1");
+        int rounds = 0;
+        while (!QFileInfo::exists(done) || rounds < 5) {
+            if (!ws.Rebuild()) return 3;
+            ++rounds;
+        }
+        return 0;
+    };
+    const auto creator = [&]() -> int {
+        clsFilesIndex ws(fixtures::DataPath(x.t), "WS2");
+        for (int i = 0; i < kFiles; ++i) {
+            const QString number = QStringLiteral("NEW%1").arg(i);
+            fixtures::WriteHud(x.t, i % 3 ? "Active" : "Closed", number, Hud());
+            if (!ws.AddFileToIndex(number, i % 3 ? "Active" : "Closed")) return 4;
+        }
+        x.t.write("done", "");
+        return 0;
+    };
+    EXPECT_EQ(RunProcesses({rebuilder, creator}), std::vector<int>({0, 0}));
+    const QHash<QString, QStringList> entries = EntriesOf(x.index);
+    EXPECT_EQ(entries.size(), 40 + kFiles);
+    int lost = 0;
+    for (int i = 0; i < kFiles; ++i)
+        if (entries.value(QStringLiteral("NEW%1").arg(i)) != QStringList({"WS2"})) ++lost;
+    EXPECT_EQ(lost, 0) << "entries or marks of new files lost or doubled";
+    EXPECT_EQ(entries.value("OLD7"), QStringList({""}));
+}
+
+// A rebuild lists the folders again inside its lock: a file moved or removed meanwhile is listed
+// where it is, and a mark follows its file to the new folder.
+TEST(RebuildFilesIndex, MarksFollowAFileMovedBeforeTheIndexSaysSo) {
+    IndexTree x;
+    fixtures::WriteHud(x.t, "Closed", "5", Hud());
+    fixtures::WriteHud(x.t, "Active", "6", Hud());
+    fixtures::WriteHud(x.t, "Closed", "6", Hud()); // one number in two folders: each keeps its own
+    x.writeIndex("<files>\r\n<file number='5' folder='active' in_use='WS9'/>\r\n"
+                 "<file number='6' folder='active' in_use='WS8'/>\r\n"
+                 "<file number='6' folder='closed' in_use='WS7'/>\r\n</files>\r\n");
+    ASSERT_TRUE(bool(x.index.Rebuild()));
+    pugi::xml_document doc;
+    ASSERT_TRUE(bool(x.index.Load(doc)));
+    QStringList got;
+    for (pugi::xml_node n = doc.document_element().child("file"); n; n = n.next_sibling("file"))
+        got << A(n, "number") + "@" + A(n, "folder") + "=" + A(n, "in_use");
+    EXPECT_EQ(got, QStringList({"6@active=WS8", "5@closed=WS9", "6@closed=WS7"}));
+}
+
+// The repair of a damaged index keeps the marks of files open at other workstations, as far as
+// they can be read: before the damage, after it, in either quote form, escaped.
+TEST(RebuildFilesIndex, ABrokenIndexIsRepairedKeepingEveryReadableMark) {
+    IndexTree x;
+    for (const char* n : {"1", "2", "3", "4", "5"})
+        fixtures::WriteHud(x.t, "Active", n, Hud());
+    x.writeIndex("<files>\r\n"
+                 "<file number='1' folder='active' in_use='WS9' status='Open'/>\r\n"
+                 "<file number='2' folder='active' in_use=''/>\r\n"
+                 "<file number='3' folder='active' in_use='WS&amp;8' st\xfftus=<<</>\r\n"
+                 "garbage <<<< &bogus;\r\n"
+                 "<file in_use=\"WS7\" folder=\"ACTIVE\" number=\"4\"/>\r\n"
+                 "<file number='5' folder='active' in_use='WS6");
+    pugi::xml_document probe;
+    ASSERT_FALSE(bool(x.index.Load(probe))) << "the fixture must be a broken index";
+    ASSERT_TRUE(bool(x.index.Rebuild()));
+    const QHash<QString, QStringList> entries = EntriesOf(x.index);
+    EXPECT_EQ(entries.value("1"), QStringList({"WS9"}));
+    EXPECT_EQ(entries.value("2"), QStringList({""}));
+    EXPECT_EQ(entries.value("3"), QStringList({"WS&8"}));
+    EXPECT_EQ(entries.value("4"), QStringList({"WS7"}));
+    EXPECT_EQ(entries.value("5"), QStringList({""})) << "a mark cut off in the middle is not a mark";
+
+    // Releasing all files is the other rebuild: it keeps none.
+    x.writeIndex("<files>\r\n<file number='1' folder='active' in_use='WS9'/>\r\n<file");
+    ASSERT_TRUE(bool(x.index.Rebuild(clsFilesIndex::Marks::Clear)));
+    EXPECT_EQ(EntriesOf(x.index).value("1"), QStringList({""}));
+}
+
+// A file the rebuild listed before its creator added its entry gets one entry, with the mark.
+TEST(FilesIndexChanges, AddingAFileTheRebuildListedAlreadyMarksItsEntry) {
+    IndexTree x;
+    fixtures::WriteHud(x.t, "Active", "9", Hud());
+    ASSERT_TRUE(bool(x.index.Rebuild()));
+    ASSERT_TRUE(bool(x.index.AddFileToIndex("9", "Active")));
+    EXPECT_EQ(EntriesOf(x.index).value("9"), QStringList({"WS1"}));
+    ASSERT_TRUE(bool(x.index.AddFileToIndex("9", "Closed"))) << "another folder is another entry";
+    EXPECT_EQ(EntriesOf(x.index).value("9"), QStringList({"WS1", "WS1"}));
 }
 
 TEST(IndexDates, TextFormsReadBack) {

@@ -2,16 +2,19 @@
 #include "Fixtures.h"
 #include "ScriptedPrompts.h"
 #include "app/modGlobals.h"
+#include "app/ui/frmCustomize.h"
 #include "clsFilesIndex.h"
 #include "clsMainList.h"
 #include "frmMain.h"
 #include "platform/UserSettings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -151,7 +154,9 @@ TEST(frmMain, CommandsOfLaterVersionsSaySoAndFileCommandsNeedASelection) {
     frm.Unload();
 }
 
-TEST(frmMain, ReleaseAllFilesClearsEveryMarkAndABrokenIndexIsReportedNotOverwritten) {
+// A damaged index is reported with its repair: a rebuild from the file folders that keeps the
+// marks of files open elsewhere ("Release all files" is the rebuild that clears them all).
+TEST(frmMain, ReleaseAllFilesClearsEveryMarkAndABrokenIndexIsRepairedKeepingTheMarks) {
     WindowTree x;
     ScriptedPrompts prompts;
     frmMain frm;
@@ -159,16 +164,61 @@ TEST(frmMain, ReleaseAllFilesClearsEveryMarkAndABrokenIndexIsReportedNotOverwrit
     EXPECT_EQ(frm.lvMain->Rows()[0].Cell(0), "1002");
     EXPECT_EQ(frm.lvMain->Rows()[0].smallIcon, 10) << "released";
 
-    const QByteArray broken = "<files>\r\n<file number='1001'\r\n";
+    const QByteArray broken = "<files>\r\n<file number='1002' folder='active' in_use='WS9'/>\r\n"
+                              "<file number='1001'\r\n";
     x.t.write("Data/Files/index.xml", broken);
-    prompts.answerMessage(platform::vbOK);
+    prompts.answerMessage(platform::vbNo);
     frm.Action("REFRESH")->trigger();
     ASSERT_EQ(prompts.prompts().size(), 1);
     EXPECT_EQ(prompts.prompts()[0].title, "Could not load file index");
-    EXPECT_TRUE(prompts.texts()[0].endsWith("\nRefresh files index"));
+    EXPECT_EQ(prompts.prompts()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(prompts.texts()[0].contains("index.xml")) << prompts.texts()[0].toStdString();
+    EXPECT_TRUE(prompts.texts()[0].endsWith("\n\n" + BrokenIndexRepairText()));
+    EXPECT_TRUE(prompts.texts()[0].contains("rebuilt from the file folders"));
     EXPECT_EQ(frm.lvMain->RowCount(), 0);
     EXPECT_EQ(frm.lvMain->Columns().size(), 11);
-    EXPECT_EQ(x.t.read("Data/Files/index.xml"), broken);
+    EXPECT_EQ(x.t.read("Data/Files/index.xml"), broken) << "No leaves it as it is";
+
+    prompts.answerMessage(platform::vbYes);
+    frm.Action("REFRESH")->trigger();
+    ASSERT_EQ(prompts.prompts().size(), 2);
+    EXPECT_EQ(Column(frm.lvMain, 0), QStringList({"1002", "1001", "2001", "4001"}));
+    EXPECT_EQ(frm.lvMain->Rows()[0].smallIcon, 9) << "WS9 still has 1002 open";
+    pugi::xml_document doc;
+    ASSERT_TRUE(bool(clsFilesIndex(gstrDataPath, "WS1").Load(doc)));
+    EXPECT_STREQ(clsFilesIndex::FindEntry(doc, "1002").attribute("in_use").value(), "WS9");
+    EXPECT_STREQ(clsFilesIndex::FindEntry(doc, "2001").attribute("in_use").value(), "");
+    EXPECT_TRUE(prompts.allAnswered());
+    frm.Unload();
+}
+
+TEST(frmMain, CustomizeOpensTheColourWindowModalOverTheMainWindow) {
+    WindowTree x;
+    ScriptedPrompts prompts;
+    frmMain frm;
+    frm.show();
+    // What was shown, read while it is open: the window is gone once the command returns.
+    QString shownClass;
+    QWidget* owner = nullptr;
+    bool modal = false;
+    bool isCustomize = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown) return;
+        closer.stop();
+        shownClass = shown->metaObject()->className();
+        isCustomize = qobject_cast<frmCustomize*>(shown) != nullptr;
+        owner = shown->parentWidget();
+        modal = shown->isModal();
+        shown->close();
+    });
+    closer.start(10);
+    ExecuteCommand("CUSTOMIZE", false, frm); // no bar item carries the key
+    EXPECT_TRUE(isCustomize) << shownClass.toStdString();
+    EXPECT_EQ(owner, &frm);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(prompts.prompts().isEmpty()) << "no \"not available yet\"";
     frm.Unload();
 }
 

@@ -261,6 +261,151 @@ TEST(FileOps, StatusKeywordsStoreTheirWordInTheFileAndTheIndex) {
     frm.Unload();
 }
 
+// Another workstation's editor holds the file: a move (its next save would recreate the file in
+// the old folder), a delete or a status change (its next save would write the old status back)
+// is refused, naming that computer. This computer's own mark does not stand in the way.
+TEST(FileOps, MoveDeleteAndStatusAreRefusedWhileAnotherComputerHasTheFileOpen) {
+    OpsTree x;
+    ScriptedPrompts prompts;
+    frmMain frm;
+    ASSERT_EQ(clsFilesIndex(gstrDataPath, kOther).MarkInUse("1001").outcome,
+              clsFilesIndex::MarkOutcome::Marked);
+    ASSERT_EQ(clsFilesIndex(gstrDataPath, kOther).MarkInUse("3001").outcome,
+              clsFilesIndex::MarkOutcome::Marked);
+    const QByteArray file = x.t.read("Data/Files/Active/file1001.xml");
+    const QByteArray deleted = x.t.read("Data/Files/Deleted/file3001.xml");
+    const QByteArray index = x.t.read("Data/Files/index.xml");
+    const QString heldAt = "File '%1' is currently open at 'WS9'\n";
+    struct Case {
+        const char* name;
+        const char* place;
+        const char* number;
+        const char* command;
+        bool confirms; // asks "Are you sure" first
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"move", "FILES:FOLDERS:ACTIVE", "1001", "FILE:SEND:CLOSED", false,
+         "It can be moved once it is closed there or released."},
+        {"delete to the waste bin", "FILES:FOLDERS:ACTIVE", "1001", "FILE:DELETE", true,
+         "It can be deleted once it is closed there or released."},
+        {"status", "FILES:FOLDERS:ACTIVE", "1001", "FILE:CHANGE:CLOSED", false,
+         "Its status can be changed once it is closed there or released."},
+        {"delete for good", "FILES:FOLDERS:DELETED", "3001", "FILE:DELETE", true,
+         "It can be deleted once it is closed there or released."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectFile(frm, c.place, c.number);
+        if (c.confirms) prompts.answerMessage(platform::vbYes);
+        prompts.answerMessage(platform::vbOK);
+        ExecuteCommand(c.command, false, frm);
+        EXPECT_EQ(prompts.texts().last(), heldAt.arg(c.number) + c.refusal);
+        EXPECT_EQ(x.t.read("Data/Files/Active/file1001.xml"), file);
+        EXPECT_EQ(x.t.read("Data/Files/Deleted/file3001.xml"), deleted);
+        EXPECT_EQ(x.t.read("Data/Files/index.xml"), index) << "nothing changed, no mark lost";
+    }
+    QString status = "CLOSED";
+    prompts.answerMessage(platform::vbOK);
+    EXPECT_FALSE(ChangeFileStatus(status, "1001"));
+
+    // Released there, the same move goes ahead; this computer's own mark moves with the file.
+    ASSERT_TRUE(bool(clsFilesIndex(gstrDataPath, kOther).Release("1001", true)));
+    ASSERT_EQ(clsFilesIndex().MarkInUse("1001").outcome, clsFilesIndex::MarkOutcome::Marked);
+    ASSERT_TRUE(MoveFile(frm, "1001", "active", "Closed"));
+    EXPECT_EQ(x.t.read("Data/Files/Closed/file1001.xml"), file);
+    EXPECT_EQ(x.EntryAttr("1001", "folder"), "closed");
+    EXPECT_EQ(x.Mark("1001"), GetComputerNameUpper());
+    status = "CANCELLED";
+    EXPECT_TRUE(ChangeFileStatus(status, "1001"));
+    EXPECT_EQ(x.EntryAttr("1001", "status"), "Cancelled");
+    EXPECT_TRUE(prompts.allAnswered());
+    frm.Unload();
+}
+
+// A closing file named File77.XML (copied from a Windows workstation) is listed as file 77, and
+// everything the list offers works on it.
+TEST(FileOps, AFileNamedFile77XMLIsListedAndOpenedCopiedMovedAndDeleted) {
+    OpsTree x;
+    Hud h;
+    h.fname1 = "Ann", h.lname1 = "Upper";
+    x.t.write("Data/Files/Active/File77.XML", fixtures::HudXml(h));
+    x.t.write("Data/Files/Active/myfile78.xml", fixtures::HudXml(h)); // not a closing file's name
+    ASSERT_TRUE(bool(clsFilesIndex(gstrDataPath, kOther).Rebuild()));
+    ScriptedPrompts prompts;
+    frmMain frm;
+    frm.show();
+    SelectFile(frm, "FILES:FOLDERS:ACTIVE", "77");
+    EXPECT_FALSE(Numbers(frm).contains("78")) << "listed only what can be opened";
+
+    ExecuteCommand("K_77", false, frm);
+    ASSERT_NE(frm.FileForm(), nullptr);
+    EXPECT_EQ(gstrOpenFilePath, x.t.path("Data/Files/Active/File77.XML"));
+    EXPECT_EQ(x.Mark("77"), GetComputerNameUpper());
+    StandIn(frm)->SaveAndExit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(x.Mark("77"), "");
+    EXPECT_EQ(x.EntryAttr("77", "buyers"), "Ann Upper");
+
+    // A new file cannot take the number.
+    prompts.answerMessage(platform::vbOK);
+    QString number = "77";
+    EXPECT_TRUE(FileNumberExists(number));
+    EXPECT_EQ(FindFileFolder("file77.xml"), "Active") << "an import of file77.xml finds it";
+
+    SelectFile(frm, "FILES:FOLDERS:ACTIVE", "77");
+    prompts.answerInput(QString("7700"));
+    ExecuteCommand("FILE:COPY", false, frm);
+    ASSERT_TRUE(QFileInfo::exists(x.t.path("Data/Files/Active/file7700.xml")));
+    ASSERT_NE(frm.FileForm(), nullptr);
+    StandIn(frm)->SaveAndExit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(MoveFile(frm, "77", "active", "Closed"));
+    EXPECT_FALSE(QFileInfo::exists(x.t.path("Data/Files/Active/File77.XML")));
+    EXPECT_TRUE(QFileInfo::exists(x.t.path("Data/Files/Closed/file77.xml")));
+    EXPECT_EQ(x.EntryAttr("77", "folder"), "closed");
+
+    x.t.write("Data/Files/Deleted/FILE79.xml", fixtures::HudXml(h));
+    ASSERT_TRUE(bool(clsFilesIndex(gstrDataPath, kOther).Rebuild()));
+    SelectFile(frm, "FILES:FOLDERS:DELETED", "79");
+    prompts.answerMessage(platform::vbYes);
+    ExecuteCommand("FILE:DELETE", false, frm);
+    EXPECT_FALSE(QFileInfo::exists(x.t.path("Data/Files/Deleted/FILE79.xml")));
+    EXPECT_EQ(x.EntryAttr("79", "number"), "");
+    EXPECT_TRUE(prompts.allAnswered());
+    frm.Unload();
+}
+
+// A file that does not open (damaged, or gone since it was listed) must not stay marked as open
+// at this workstation, where only a release by hand would free it.
+TEST(FileOps, AFailedOpenReleasesTheMark) {
+    OpsTree x;
+    x.t.write("Data/Files/Active/file4004.xml", "<hud><B order-status='Open'");
+    ASSERT_TRUE(bool(clsFilesIndex(gstrDataPath, kOther).Rebuild()));
+    ScriptedPrompts prompts;
+    frmMain frm;
+    frm.show();
+    for (const char* number : {"4004", "1002"}) {
+        SCOPED_TRACE(number);
+        if (QString(number) == "1002") QFile::remove(x.t.path("Data/Files/Active/file1002.xml"));
+        SelectFile(frm, "FILES:FOLDERS:ACTIVE", number);
+        prompts.answerMessage(platform::vbOK);
+        ExecuteCommand(QString("K_") + number, false, frm);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(prompts.texts().last().startsWith("File could not be opened\n"))
+            << prompts.texts().last().toStdString();
+        EXPECT_EQ(x.Mark(number), "");
+        EXPECT_EQ(frm.FileForm(), nullptr);
+        EXPECT_FALSE(frm.afileIsOpen);
+        EXPECT_TRUE(frm.isVisible());
+        EXPECT_TRUE(gstrOpenFilePath.isEmpty());
+        EXPECT_EQ(frm.lvMain->SelectedItem()->smallIcon, 10);
+    }
+    EXPECT_TRUE(prompts.allAnswered());
+    frm.Unload();
+}
+
 TEST(FileOps, OpenThenReturnReloadsAndReleasesOnlyThisWorkstationsMark) {
     OpsTree x;
     ScriptedPrompts prompts;

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using platform::IniFile;
 
 namespace {
@@ -140,4 +143,54 @@ TEST(IniFile, RemoveKeyAndSection) {
     EXPECT_FALSE(IniFile::removeKey(ini, "a", "X"));
     EXPECT_TRUE(IniFile::removeSection(ini, "b"));
     EXPECT_EQ(t.read("a.ini"), QByteArray("[A]\ny=2\n\n"));
+}
+
+// Two workstations writing their own keys into one shared file at the same time: every key of
+// both ends up in the file, once, with its value.
+TEST(IniFile, TwoProcessesWritingKeysLoseNothing) {
+    testsupport::TempTree t;
+    const QString ini = t.write("Rozuzoro.ini", "[Agent]\r\nName=Cape Title\r\n");
+    constexpr int kRounds = 250;
+    const auto writer = [&](int id) {
+        for (int i = 0; i < kRounds; ++i) {
+            // Half the keys in a section of its own, half in one section both write.
+            const QString section = i % 2 ? QStringLiteral("WS%1").arg(id) : QStringLiteral("Shared");
+            if (!IniFile::write(ini, section, QStringLiteral("K%1_%2").arg(id).arg(i), QString::number(i)))
+                return false;
+        }
+        return true;
+    };
+    pid_t children[2];
+    for (int id = 0; id < 2; ++id) {
+        children[id] = fork();
+        ASSERT_GE(children[id], 0);
+        if (children[id] == 0) _exit(writer(id) ? 0 : 1);
+    }
+    for (pid_t c : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(c, &status, 0), c);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write was refused";
+    }
+    int lost = 0;
+    for (int id = 0; id < 2; ++id)
+        for (int i = 0; i < kRounds; ++i) {
+            const QString section = i % 2 ? QStringLiteral("WS%1").arg(id) : QStringLiteral("Shared");
+            const auto v = IniFile::read(ini, section, QStringLiteral("K%1_%2").arg(id).arg(i));
+            if (!v || *v != QString::number(i)) ++lost;
+        }
+    EXPECT_EQ(lost, 0);
+    const QByteArray text = t.read("Rozuzoro.ini");
+    EXPECT_EQ(text.count("\nK"), 2 * kRounds) << "a key was written twice";
+    EXPECT_EQ(text.count("[Shared]"), 1);
+    EXPECT_TRUE(text.startsWith("[Agent]\r\nName=Cape Title\r\n"));
+}
+
+// The write-back of a default decides inside the lock: a key another workstation wrote after
+// this one found it missing is not overwritten.
+TEST(IniFile, AddIfMissingNeverReplacesAKey) {
+    testsupport::TempTree t;
+    const QString ini = t.write("Rozuzoro.ini", "[System]\r\nFSize=10\r\n");
+    EXPECT_TRUE(IniFile::addIfMissing(ini, "system", "fsize", "8"));
+    EXPECT_TRUE(IniFile::addIfMissing(ini, "System", "Decimals", "2"));
+    EXPECT_EQ(t.read("Rozuzoro.ini"), QByteArray("[System]\r\nFSize=10\r\nDecimals=2\r\n"));
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,17 +20,46 @@ TEST(SharedFileLock, SecondTakerWaitsAndTimesOut) {
     platform::SharedFileLock first(file);
     ASSERT_TRUE(first.isLocked()) << first.errorText().toStdString();
 
-    QElapsedTimer t;
-    t.start();
-    platform::SharedFileLock second(file, 100);
-    EXPECT_FALSE(second.isLocked());
-    EXPECT_GE(t.elapsed(), 90);
-    EXPECT_TRUE(second.errorText().contains(QStringLiteral("index.xml.lock")))
-        << second.errorText().toStdString();
+    const auto takeElsewhere = [&](int timeoutMs) {
+        return std::async(std::launch::async,
+                          [=] {
+                              QElapsedTimer t;
+                              t.start();
+                              platform::SharedFileLock other(file, timeoutMs);
+                              return std::make_tuple(other.isLocked(), t.elapsed(), other.errorText());
+                          })
+            .get();
+    };
+    const auto [locked, waited, error] = takeElsewhere(100);
+    EXPECT_FALSE(locked);
+    EXPECT_GE(waited, 90);
+    EXPECT_TRUE(error.contains(QStringLiteral("index.xml.lock"))) << error.toStdString();
 
     first.unlock();
-    platform::SharedFileLock third(file, 100);
-    EXPECT_TRUE(third.isLocked());
+    EXPECT_TRUE(std::get<0>(takeElsewhere(100)));
+}
+
+// A locked change that calls another locked change of the same file must not wait on itself;
+// the lock is let go only when the outer one ends.
+TEST(SharedFileLock, TheHoldingThreadTakesItAgain) {
+    testsupport::TempTree tree;
+    const QString file = tree.path(QStringLiteral("Rozuzoro.ini"));
+    const auto freeElsewhere = [&] {
+        return std::async(std::launch::async, [=] { return platform::SharedFileLock(file, 0).isLocked(); })
+            .get();
+    };
+    platform::SharedFileLock outer(file);
+    ASSERT_TRUE(outer.isLocked());
+    {
+        QElapsedTimer t;
+        t.start();
+        platform::SharedFileLock inner(file, 2000);
+        EXPECT_TRUE(inner.isLocked());
+        EXPECT_LT(t.elapsed(), 100);
+    }
+    EXPECT_FALSE(freeElsewhere()) << "the inner lock's end does not free the outer one";
+    outer.unlock();
+    EXPECT_TRUE(freeElsewhere());
 }
 
 // A holder that dies without unlocking must not block the others.

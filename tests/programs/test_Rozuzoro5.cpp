@@ -3,8 +3,8 @@
 #include "app/modAPI.h"
 #include "app/modGlobals.h"
 #include "app/modMain.h"
-#include "mainwindow/frmMain.h"
 #include "frmUpToDate.h"
+#include "mainwindow/frmMain.h"
 #include "platform/UserSettings.h"
 
 #include "ScriptedPrompts.h"
@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -141,6 +143,27 @@ TEST_F(Installed, ASecondInstanceBringsTheFirstToTheFront) {
     Rozuzoro5Startup allowed;
     EXPECT_EQ(allowed.run({}), StartupOutcome::MainWindowShown);
     EXPECT_TRUE(allowed.mainWindow()->isVisible());
+}
+
+// The instance is claimed before anything else: a start while the first one is still starting
+// up (before its main window shows) ends at once instead of running beside it.
+TEST_F(Installed, ASecondStartWhileTheFirstIsStillStartingEnds) {
+    Rozuzoro5Startup first;
+    int activations = 0;
+    QObject::connect(&first.instance, &SingleInstance::activationRequested, [&] { ++activations; });
+    std::optional<StartupOutcome> second;
+    const auto create = first.hooks.createMainWindow;
+    first.hooks.createMainWindow = [&]() -> QWidget* {
+        Rozuzoro5Startup later;
+        second = later.run({});
+        EXPECT_EQ(later.mainWindow(), nullptr);
+        return create();
+    };
+    ASSERT_EQ(first.run({}), StartupOutcome::MainWindowShown);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(*second, StartupOutcome::Ended);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }, 2000)) << "asked to come to the front";
+    EXPECT_TRUE(first.mainWindow()->isVisible());
 }
 
 TEST_F(Installed, AnErrorInAStepShowsTheApplicationErrorAndNoMainWindow) {

@@ -229,8 +229,65 @@ private slots:
         QCOMPARE(prompts.prompts()[1].text, QString("Refresh Complete!"));
         QVERIFY(QFileInfo(t.path("RZServer/Temp/tmp")).isDir());
         QVERIFY(QDir(t.path("RZServer/Temp/tmp")).isEmpty());
+        // Made again private to the owner, as the installation made it.
+        QCOMPARE(int(QFileInfo(t.path("RZServer/Temp/tmp")).permissions() & 0x7777),
+                 int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                     QFile::WriteUser | QFile::ExeUser));
         QVERIFY(QFileInfo(t.path("RZClient/Templates/hud.xml")).permissions() & QFile::WriteOwner);
         QCOMPARE(ShellRegRead("INIFilePath"), t.path("RZServer/Rozuzoro.ini"));
+    }
+
+    // A shared settings file that cannot be written: the user learns which file, nothing counts
+    // as saved (the office stays unconfigured) and Close keeps the form open with the typed values.
+    void aSaveOnAReadOnlySettingsFileIsToldAndTheFormStaysOpen_data() {
+        QTest::addColumn<bool>("workstationCopy");
+        QTest::newRow("setup program") << false;
+        QTest::newRow("workstation program") << true;
+    }
+    void aSaveOnAReadOnlySettingsFileIsToldAndTheFormStaysOpen() {
+        QFETCH(bool, workstationCopy);
+        TempTree t;
+        ScriptedPrompts prompts;
+        std::unique_ptr<ConfigurationForm> form;
+        QString ini;
+        if (workstationCopy) {
+            ini = gstrINIFile = t.write("share/Rozuzoro.ini", "[Agent]\r\nName=Share Agent\r\n");
+            form = std::make_unique<frmConfig>(EnvIn(t, SetupCopy::Workstation), nullptr);
+        } else {
+            ini = t.path("RZServer/Rozuzoro.ini");
+            form = std::make_unique<frmMain>(EnvIn(t));
+        }
+        QVERIFY(form->Load());
+        const QByteArray before = [&] {
+            QFile f(ini);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadUser);
+        form->show();
+        Type(form->Text1[2], "Reading");
+        prompts.answerMessage(platform::vbOK).answerMessage(platform::vbOK);
+        form->cmdSave->click();
+        QCOMPARE(prompts.prompts().size(), 1);
+        QVERIFY2(prompts.prompts()[0].text.contains(QDir::toNativeSeparators(ini)),
+                 qPrintable(prompts.prompts()[0].text));
+        QCOMPARE(prompts.prompts()[0].icon, platform::MsgIcon::Critical);
+        QTest::mouseClick(form->cmdClose, Qt::LeftButton);
+        QCOMPARE(prompts.prompts().size(), 2); // told once per save, not once per key
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->Text1[2]->text(), QString("Reading"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(workstationCopy ? GetProductRegValue("NumOffice", QString()) : ShellRegRead("NumOffice"),
+                 QString());
+
+        // Writable again, the same Close saves and closes.
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+        QTest::mouseClick(form->cmdClose, Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(GetINIString("Agent", "City", ini, "<missing>"), QString("Reading"));
+        QVERIFY(prompts.allAnswered());
+        gstrINIFile.clear();
     }
 
     void workstationCopyUsesTheLocatedSettingsFile() {
