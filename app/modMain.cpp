@@ -221,7 +221,7 @@ void WaitSeconds(int seconds) {
 
 void SetNodeAttribute(pugi::xml_node element, const QString& attribute, const QString& value) {
     const QByteArray name = attribute.toUtf8();
-    const QByteArray text = value.toUtf8();
+    const QByteArray text = platform::XmlStorableUtf8(value);
     pugi::xml_attribute a = element.attribute(name.constData());
     if (!a) a = element.append_attribute(name.constData());
     if (!a || !a.set_value(text.constData()))

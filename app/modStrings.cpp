@@ -48,7 +48,7 @@ QString TextBeforeLast(const QString& text, const QString& separator) {
 }
 
 QString XmlEscape(const QString& text) {
-    QString s = text;
+    QString s = platform::XmlStorableText(text);
     // "&" first, so the entities made below are not escaped again.
     s.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     s.replace(QLatin1Char('<'), QLatin1String("&lt;"));
@@ -63,16 +63,20 @@ namespace {
 bool IsAsciiUpper(QChar c) {
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
 }
+bool IsAsciiLetter(QChar c) {
+    return IsAsciiUpper(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
 bool IsAsciiDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 } // namespace
 
+// The characters are tested as typed: upper-casing first would let letters that become A-Z
+// only in upper case (the long s, the dotless i) pass as plain letters.
 bool IsAllLetters(const QString& text, bool blnAllowDigits) {
     for (const QChar c : text) {
-        const QChar u = c.toUpper();
-        if (!IsAsciiUpper(u) && !(blnAllowDigits && IsAsciiDigit(u))) return false;
+        if (!IsAsciiLetter(c) && !(blnAllowDigits && IsAsciiDigit(c))) return false;
     }
     return true;
 }
@@ -80,7 +84,7 @@ bool IsAllLetters(const QString& text, bool blnAllowDigits) {
 bool IsValidName(const QString& text, bool blnAllowDigits) {
     if (text.isEmpty()) return false;
     for (const QChar c : text) {
-        const bool ok = IsAsciiUpper(c.toUpper()) || c == QLatin1Char('_') || c == QLatin1Char('-') ||
+        const bool ok = IsAsciiLetter(c) || c == QLatin1Char('_') || c == QLatin1Char('-') ||
                         (blnAllowDigits && IsAsciiDigit(c));
         if (!ok) return false;
     }

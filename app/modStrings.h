@@ -16,6 +16,7 @@ QString TextAfterLast(const QString& text, const QString& separator);
 QString TextBeforeLast(const QString& text, const QString& separator);
 
 // & < > ' " as entities; an existing entity is escaped again ("&amp;" -> "&amp;amp;").
+// Characters XML 1.0 cannot hold become blanks (tab, CR and LF stay).
 QString XmlEscape(const QString& text);
 // Every character A-Z (either case), or 0-9 when allowed; empty text is True.
 bool IsAllLetters(const QString& text, bool blnAllowDigits);

@@ -51,7 +51,8 @@ QString ElementText(const pugi::xml_node& n) {
 void SetElementText(pugi::xml_node n, const QString& text) {
     while (n.first_child())
         n.remove_child(n.first_child());
-    if (!text.isEmpty()) n.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
+    if (!text.isEmpty())
+        n.append_child(pugi::node_pcdata).set_value(platform::XmlStorableUtf8(text).constData());
 }
 
 // Appends a child the way the file is laid out: when the parent's children sit on indented
@@ -359,7 +360,7 @@ bool clsDiravoXML::EnsureNode(const QString& nodeName, const QString& AttributeN
         const QByteArray attr = AttributeName.toUtf8();
         pugi::xml_attribute a = n.attribute(attr.constData());
         if (!a) a = n.append_attribute(attr.constData());
-        a.set_value(DefaultValue.toUtf8().constData());
+        a.set_value(platform::XmlStorableUtf8(DefaultValue).constData());
     }
     Save();
     return true;
@@ -385,7 +386,7 @@ clsDiravoXML::WriteOutcome clsDiravoXML::WriteValue(const QString& nodeName, con
     const QByteArray attr = AttributeName.toUtf8();
     if (n) {
         if (pugi::xml_attribute a = n.attribute(attr.constData())) {
-            a.set_value(Value.toUtf8().constData());
+            a.set_value(platform::XmlStorableUtf8(Value).constData());
             return WriteOutcome::Done;
         }
     }
@@ -396,7 +397,7 @@ clsDiravoXML::WriteOutcome clsDiravoXML::WriteValue(const QString& nodeName, con
         return WriteOutcome::Done;
     }
     if (!CheckName(AttributeName)) return WriteOutcome::Refused;
-    n.append_attribute(attr.constData()).set_value(Value.toUtf8().constData());
+    n.append_attribute(attr.constData()).set_value(platform::XmlStorableUtf8(Value).constData());
     return WriteOutcome::Done;
 }
 

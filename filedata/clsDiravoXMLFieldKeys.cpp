@@ -114,7 +114,7 @@ bool clsDiravoXML::AddDocFields(const QString& TagName, const QString& strText) 
     }
     if (!strText.isEmpty()) {
         pugi::xml_node field = fields.append_child(name.constData());
-        field.append_child(pugi::node_pcdata).set_value(strText.toUtf8().constData());
+        field.append_child(pugi::node_pcdata).set_value(platform::XmlStorableUtf8(strText).constData());
     }
     return true;
 }

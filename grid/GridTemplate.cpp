@@ -23,30 +23,57 @@ bool IsWholeNumber(const QString& text) {
 
 } // namespace
 
-QVector<int> ParseColumnLine(const QString& line, int controlWidth) {
+QVector<int> ParseColumnLine(const QString& line, int controlWidth, QString* problem) {
+    const auto refuse = [problem](const QString& why) {
+        if (problem) *problem = why;
+        return QVector<int>();
+    };
+    const auto tooManyColumns = [&refuse](double n) {
+        return refuse(
+            QStringLiteral("has %1 columns; at most %2 are allowed").arg(NumText(n)).arg(kMaxGridCols));
+    };
     QVector<int> widths;
     const QString t = line.trimmed();
     if (t.startsWith(QLatin1String("E_"))) {
-        const int n = int(ToNumber(t.mid(2)));
-        if (n <= 0) return {0};
+        const double n = std::trunc(ToNumber(t.mid(2)));
+        if (!(n > 0)) return {0};
+        if (n + 1 > kMaxGridCols) return tooManyColumns(n + 1);
         const double each = RoundHalfEven(double(controlWidth - 50) / n, 0);
         widths.append(0);
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < int(n); ++i)
             widths.append(int(each));
         return widths;
     }
-    for (const QString& part : t.split(QLatin1Char(','))) {
+    const QStringList parts = t.split(QLatin1Char(','));
+    if (parts.size() > kMaxGridCols) return tooManyColumns(double(parts.size()));
+    for (const QString& part : parts) {
         const QString p = part.trimmed();
-        widths.append(IsWholeNumber(p) ? p.toInt() : int(ToNumber(p)));
+        const double w = IsWholeNumber(p) ? double(p.toInt()) : std::trunc(ToNumber(p));
+        if (!(std::abs(w) <= kMaxColWidth))
+            return refuse(QStringLiteral("gives column %1 the width %2; widths run up to %3 twips")
+                              .arg(widths.size())
+                              .arg(p)
+                              .arg(kMaxColWidth));
+        widths.append(int(w));
     }
     return widths;
 }
 
-GridTemplateData ParseGridTemplate(const QByteArray& bytes, int controlWidth) {
+GridTemplateData ParseGridTemplate(const QByteArray& bytes, int controlWidth, const QString& name) {
     GridTemplateData data;
     const QStringList lines = SplitLines(bytes);
     if (lines.isEmpty()) return data;
-    data.colWidths = ParseColumnLine(lines.first(), controlWidth);
+    const QString shown = name.isEmpty() ? QString() : QLatin1Char(' ') + name;
+    QString problem;
+    data.colWidths = ParseColumnLine(lines.first(), controlWidth, &problem);
+    if (problem.isEmpty() && lines.size() - 1 > kMaxGridRows)
+        problem =
+            QStringLiteral("has %1 rows; at most %2 are allowed").arg(lines.size() - 1).arg(kMaxGridRows);
+    if (!problem.isEmpty()) {
+        data.colWidths.clear();
+        data.problem = QStringLiteral("The grid template%1 %2.").arg(shown, problem);
+        return data;
+    }
     const int cols = int(data.colWidths.size());
     data.rows.reserve(lines.size() - 1);
     for (int i = 1; i < lines.size(); ++i) {

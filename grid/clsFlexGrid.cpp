@@ -2,11 +2,25 @@
 
 #include <QStringList>
 
+FlexCell& clsFlexGrid::At(int row, int col) {
+    if (!Valid(row, col)) {
+        m_outside = FlexCell();
+        return m_outside;
+    }
+    return m_cells[index(row, col)];
+}
+
+const FlexCell& clsFlexGrid::At(int row, int col) const {
+    static const FlexCell kOutside;
+    return Valid(row, col) ? m_cells[index(row, col)] : kOutside;
+}
+
 void clsFlexGrid::SetCols(int cols) {
-    QVector<FlexCell> cells(m_rows * cols);
+    cols = qMax(0, cols);
+    QVector<FlexCell> cells(qsizetype(m_rows) * cols);
     for (int r = 0; r < m_rows; ++r)
         for (int c = 0; c < qMin(cols, m_cols); ++c)
-            cells[r * cols + c] = m_cells[r * m_cols + c];
+            cells[qsizetype(r) * cols + c] = m_cells[index(r, c)];
     m_cells = std::move(cells);
     m_colWidths.resize(cols);
     m_cols = cols;
@@ -14,7 +28,8 @@ void clsFlexGrid::SetCols(int cols) {
 }
 
 void clsFlexGrid::SetRows(int rows) {
-    m_cells.resize(rows * m_cols);
+    rows = qMax(0, rows);
+    m_cells.resize(qsizetype(rows) * m_cols);
     m_rowHeights.resize(rows);
     m_rows = rows;
     if (onReset) onReset();
@@ -31,11 +46,11 @@ void clsFlexGrid::Clear() {
 
 void clsFlexGrid::AddRow(const QStringList& texts) {
     const int r = m_rows;
-    m_cells.resize((m_rows + 1) * m_cols);
+    m_cells.resize(qsizetype(m_rows + 1) * m_cols);
     m_rowHeights.append(m_rows > 0 ? m_rowHeights[0] : 240);
     ++m_rows;
     for (int c = 0; c < m_cols && c < texts.size(); ++c)
-        m_cells[r * m_cols + c].text = texts[c];
+        m_cells[index(r, c)].text = texts[c];
 }
 
 void clsFlexGrid::SetTextMatrix(int row, int col, const QString& text) {

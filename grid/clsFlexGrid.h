@@ -29,8 +29,10 @@ public:
     void AddRow(const QStringList& texts);
 
     bool Valid(int row, int col) const { return row >= 0 && col >= 0 && row < m_rows && col < m_cols; }
-    FlexCell& At(int row, int col) { return m_cells[row * m_cols + col]; }
-    const FlexCell& At(int row, int col) const { return m_cells[row * m_cols + col]; }
+    // A position outside the grid gives a scratch cell that no view shows, so a caller that
+    // lost its place writes nowhere instead of past the cells.
+    FlexCell& At(int row, int col);
+    const FlexCell& At(int row, int col) const;
     QString TextMatrix(int row, int col) const { return Valid(row, col) ? At(row, col).text : QString(); }
     void SetTextMatrix(int row, int col, const QString& text);
     // Tells the view that the look of a cell changed.
@@ -60,4 +62,6 @@ private:
     QVector<FlexCell> m_cells;
     QVector<int> m_rowHeights;
     QVector<int> m_colWidths;
+    FlexCell m_outside;
+    qsizetype index(int row, int col) const { return qsizetype(row) * m_cols + col; }
 };

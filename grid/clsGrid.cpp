@@ -1,8 +1,11 @@
 #include "clsGrid.h"
 
+#include "GridTemplate.h"
 #include "VbNumbers.h"
 #include "clsFlexGrid.h"
 #include "modGridGlobals.h"
+
+#include <algorithm>
 
 clsCell* clsGrid::Cell(const QString& hashKey) const {
     if (hashKey.isEmpty()) return m_grid ? Cells(m_grid->Row, m_grid->Col) : nullptr;
@@ -21,8 +24,10 @@ void clsGrid::Init(clsFlexGrid* objFlexGrid) {
     m_hash.clear();
     m_bound.clear();
     m_keys.clear();
-    m_cols = m_grid->Cols();
-    const int rows = m_grid->Rows();
+    // Cells keep their place in 16 bits: a grid beyond the template limits is modelled only
+    // up to them (the template reader refuses such a file before it gets here).
+    m_cols = std::min(m_grid->Cols(), kMaxGridCols);
+    const int rows = std::min(m_grid->Rows(), kMaxGridRows);
     m_table.assign(size_t(rows) * size_t(m_cols), nullptr);
     int prevRow = 0, prevCol = 0;
     clsCell* prev = nullptr;

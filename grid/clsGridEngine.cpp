@@ -6,8 +6,10 @@
 #include "modGridGlobals.h"
 #include "modHudLayout.h"
 #include "modOther.h"
+#include "platform/Prompts.h"
 #include "platform/Xml.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -66,7 +68,14 @@ void clsGridEngine::Init() {
     QString path = m_template;
     if (!path.contains(QLatin1Char('/'))) path = gstrTemplatesPath + QLatin1Char('/') + path;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    GridTemplateData data;
+    if (f.open(QIODevice::ReadOnly)) {
+        data = ParseGridTemplate(f.readAll(), m_width, QDir::toNativeSeparators(path));
+        if (!data.problem.isEmpty())
+            platform::MsgBox(data.problem, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                             platform::AppTitle());
+    }
+    if (!f.isOpen() || !data.problem.isEmpty()) {
         // No template: an empty model, so that later calls find nothing to do.
         if (!m_model) m_model = std::make_unique<clsGrid>();
         m_model->Init(&m_flex);
@@ -74,7 +83,6 @@ void clsGridEngine::Init() {
         emit LayoutChanged();
         return;
     }
-    const GridTemplateData data = ParseGridTemplate(f.readAll(), m_width);
     if (m_flex.Cols() == 0 || m_flex.Rows() == 0) m_flex.SetCols(int(data.colWidths.size()));
     for (const QStringList& cells : data.rows)
         m_flex.AddRow(cells);

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace platform {
 
@@ -109,6 +109,15 @@ private:
 
     static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    static int HexValue(char c) {
+        if (IsDigit(c)) return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+    qsizetype left() const { return m_in.size() - m_pos; }
+
+    static constexpr long long kMaxParam = 1LL << 40;
 
     void controlWord() {
         if (m_pos >= m_in.size()) return;
@@ -123,14 +132,19 @@ private:
             ++m_pos;
         const QByteArray word = m_in.mid(start, m_pos - start);
         bool hasParam = false;
-        long param = 0;
+        long long param = 0;
         const qsizetype paramStart = m_pos;
-        if (m_pos < m_in.size() && m_in.at(m_pos) == '-') ++m_pos;
-        while (m_pos < m_in.size() && IsDigit(m_in.at(m_pos)))
+        const bool negative = m_pos < m_in.size() && m_in.at(m_pos) == '-';
+        if (negative) ++m_pos;
+        while (m_pos < m_in.size() && IsDigit(m_in.at(m_pos))) {
+            // Saturates instead of overflowing: no count can exceed the input anyway.
+            if (param < kMaxParam)
+                param = std::min<long long>(kMaxParam, param * 10 + (m_in.at(m_pos) - '0'));
             ++m_pos;
-        if (m_pos > paramStart && IsDigit(m_in.at(m_pos - 1))) {
             hasParam = true;
-            param = std::strtol(m_in.mid(paramStart, m_pos - paramStart).constData(), nullptr, 10);
+        }
+        if (hasParam) {
+            if (negative) param = -param;
         } else {
             m_pos = paramStart;
         }
@@ -157,12 +171,11 @@ private:
             m_state.skip = true;
             break;
         case '\'': {
-            bool ok = false;
-            const int code = m_in.mid(m_pos, 2).toInt(&ok, 16);
-            if (ok && m_pos + 2 <= m_in.size()) {
-                m_pos += 2;
-                put(FromCp1252(static_cast<unsigned char>(code)));
-            }
+            if (left() < 2) break;
+            const int hi = HexValue(m_in.at(m_pos)), lo = HexValue(m_in.at(m_pos + 1));
+            if (hi < 0 || lo < 0) break;
+            m_pos += 2;
+            put(FromCp1252(static_cast<unsigned char>(hi * 16 + lo)));
             break;
         }
         case '\r':
@@ -174,21 +187,22 @@ private:
         }
     }
 
-    void handleWord(const QByteArray& word, bool hasParam, long param) {
+    void handleWord(const QByteArray& word, bool hasParam, long long param) {
         if (word == "bin") {
-            // Raw bytes of a picture or object: never text.
-            if (hasParam && param > 0) m_pos = std::min<qsizetype>(m_in.size(), m_pos + param);
+            // Raw bytes of a picture or object: never text. The count is the file's word, so
+            // it is held against what is left.
+            if (hasParam && param > 0) m_pos += qsizetype(std::min<long long>(left(), param));
             return;
         }
         if (word == "uc") {
-            if (hasParam && param >= 0) m_state.uc = int(param);
+            if (hasParam && param >= 0) m_state.uc = int(std::min<long long>(left(), param));
             return;
         }
         if (word == "u") {
             if (!hasParam) return;
-            const char16_t unit = char16_t(param < 0 ? param + 65536 : param);
             m_fallback = 0;
-            put(QChar(unit));
+            // A 16-bit signed or unsigned code; anything else is no character.
+            if (param >= -32768 && param <= 65535) put(QChar(char16_t(param < 0 ? param + 65536 : param)));
             m_fallback = m_state.uc;
             return;
         }

@@ -82,10 +82,34 @@ QByteArray XmlToBytes(const pugi::xml_node& node, unsigned flags, const char* in
     return w.bytes;
 }
 
-WriteResult SaveXmlFile(const pugi::xml_document& doc, const QString& path, unsigned flags, const char* indent) {
+WriteResult SaveXmlFile(const pugi::xml_document& doc, const QString& path, unsigned flags,
+                        const char* indent) {
     ByteWriter w;
     doc.save(w, indent, flags, pugi::encoding_utf8);
     return WriteFileAtomic(path, w.bytes);
+}
+
+QString XmlStorableText(const QString& text) {
+    QString out = text;
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = out.at(i).unicode();
+        bool keep;
+        if (c < 0x20) {
+            keep = c == u'\t' || c == u'\n' || c == u'\r';
+        } else if (QChar::isHighSurrogate(c)) {
+            keep = i + 1 < n && out.at(i + 1).isLowSurrogate();
+            if (keep) ++i;
+        } else {
+            keep = !QChar::isLowSurrogate(c) && c != 0xFFFE && c != 0xFFFF;
+        }
+        if (!keep) out[i] = QLatin1Char(' ');
+    }
+    return out;
+}
+
+QByteArray XmlStorableUtf8(const QString& text) {
+    return XmlStorableText(text).toUtf8();
 }
 
 } // namespace platform

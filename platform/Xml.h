@@ -11,7 +11,7 @@ struct XmlLoadResult {
     bool ok = false;
     QString fileName; // empty for text loads
     QString reason;
-    int line = 0;     // 1-based, 0 when unknown
+    int line = 0; // 1-based, 0 when unknown
     int column = 0;
     explicit operator bool() const { return ok; }
     // "<file>: <reason> (line N, column M)", ready for a message box.
@@ -34,5 +34,12 @@ XmlLoadResult LoadXmlText(pugi::xml_document& doc, const QString& text, unsigned
 WriteResult SaveXmlFile(const pugi::xml_document& doc, const QString& path, unsigned flags = kXmlWriteRaw,
                         const char* indent = "\t");
 QByteArray XmlToBytes(const pugi::xml_node& node, unsigned flags = kXmlWriteRaw, const char* indent = "\t");
+
+// Text as an XML 1.0 document can hold it: tab, CR and LF stay; every other control character,
+// a lone surrogate and U+FFFE / U+FFFF become a blank. A word processor's manual line break is
+// a vertical tab; stored as "&#11;" it makes the whole file unreadable to an XSL transform.
+QString XmlStorableText(const QString& text);
+// The same as UTF-8, ready for pugixml's set_value.
+QByteArray XmlStorableUtf8(const QString& text);
 
 } // namespace platform

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when some are missing.
+# Further packages named as arguments are installed the same way (scripts/fuzz.sh: clang).
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config ccache
       qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
       libpugixml-dev libxml2-dev libxslt1-dev
-      libgtest-dev libgmock-dev libbenchmark-dev)
+      libgtest-dev libgmock-dev libbenchmark-dev
+      "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

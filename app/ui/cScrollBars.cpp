@@ -18,9 +18,14 @@ cScrollBars::~cScrollBars() {
     detach();
 }
 
+QAbstractScrollArea* cScrollBars::area() const {
+    return qobject_cast<QAbstractScrollArea*>(m_area.data());
+}
+
 QScrollBar* cScrollBars::bar(int eBar) const {
-    if (!m_area) return nullptr;
-    return eBar == efsHorizontal ? m_area->horizontalScrollBar() : m_area->verticalScrollBar();
+    QAbstractScrollArea* a = area();
+    if (!a) return nullptr;
+    return eBar == efsHorizontal ? a->horizontalScrollBar() : a->verticalScrollBar();
 }
 
 void cScrollBars::Create(QAbstractScrollArea* area) {
@@ -41,14 +46,15 @@ void cScrollBars::Create(QAbstractScrollArea* area) {
 }
 
 void cScrollBars::detach() {
-    if (!m_area) return;
-    m_area->removeEventFilter(this);
-    m_area->viewport()->removeEventFilter(this);
-    for (int b = 0; b < 2; ++b) {
-        bar(b)->removeEventFilter(this);
-        disconnect(bar(b), nullptr, this, nullptr);
-    }
+    QAbstractScrollArea* a = area();
     m_area = nullptr;
+    if (!a) return;
+    a->removeEventFilter(this);
+    a->viewport()->removeEventFilter(this);
+    for (QScrollBar* sb : {a->horizontalScrollBar(), a->verticalScrollBar()}) {
+        sb->removeEventFilter(this);
+        disconnect(sb, nullptr, this, nullptr);
+    }
 }
 
 bool cScrollBars::Visible(int eBar) const {
@@ -57,21 +63,23 @@ bool cScrollBars::Visible(int eBar) const {
 
 void cScrollBars::setVisible(int eBar, bool bState) {
     m_visible[eBar == efsHorizontal ? 0 : 1] = bState;
-    if (!m_area) return;
+    QAbstractScrollArea* a = area();
+    if (!a) return;
     const Qt::ScrollBarPolicy p = bState ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     if (eBar == efsHorizontal)
-        m_area->setHorizontalScrollBarPolicy(p);
+        a->setHorizontalScrollBarPolicy(p);
     else
-        m_area->setVerticalScrollBarPolicy(p);
+        a->setVerticalScrollBarPolicy(p);
 }
 
 void cScrollBars::setOrientation(int eOrientation) {
     m_orientation = eOrientation;
-    if (!m_area) return;
+    QAbstractScrollArea* a = area();
+    if (!a) return;
     const bool h = eOrientation == efsoBoth || eOrientation == efsoHorizontal;
     const bool v = eOrientation == efsoBoth || eOrientation == efsoVertical;
-    m_area->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    m_area->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    a->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    a->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void cScrollBars::setStyle(int) {
@@ -177,7 +185,7 @@ bool cScrollBars::wheel(int delta) {
 }
 
 bool cScrollBars::eventFilter(QObject* watched, QEvent* event) {
-    if (!m_area) return false;
+    if (!area()) return false;
     if (event->type() == QEvent::Wheel) {
         return wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
     }

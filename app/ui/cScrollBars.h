@@ -68,7 +68,11 @@ private:
     void report(int eBar, bool scrollFlag);
     bool wheel(int delta);
 
-    QPointer<QAbstractScrollArea> m_area;
+    // The area while it is whole. A scroll area being destroyed still sends events to the
+    // filter while only its QWidget part is left; the pointer is kept as a QObject and its
+    // dynamic type asked each time, so nothing is called on a half-destroyed area.
+    QAbstractScrollArea* area() const;
+    QPointer<QObject> m_area;
     int m_orientation = efsoBoth;
     int m_style = 0;
     std::array<int, 2> m_smallChange{1, 1};

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -47,24 +48,31 @@ int CharCodeOf(const QKeyEvent* e) {
     return t.isEmpty() || !t.at(0).isPrint() ? 0 : t.at(0).unicode();
 }
 
+// Lives as a child of its combo and filters the combo and its list. A combo being destroyed
+// still sends events (focus out, hide) while only its QWidget part is left; the filter asks
+// its parent's dynamic type first, so it never calls into a half-destroyed combo.
 class AutoTypeFilter : public QObject {
 public:
-    explicit AutoTypeFilter(QComboBox* combo) : QObject(combo), m_combo(combo) {}
+    AutoTypeFilter(QComboBox* combo, QObject* list) : QObject(combo), m_list(list) {}
 
     bool eventFilter(QObject* watched, QEvent* ev) override {
-        if (watched == m_combo->view() && ev->type() == QEvent::KeyPress)
-            return forwardFromList(static_cast<QKeyEvent*>(ev));
-        if (watched != m_combo) return false;
+        QComboBox* combo = qobject_cast<QComboBox*>(parent());
+        if (!combo) return false;
+        if (watched == m_list.data()) {
+            if (ev->type() == QEvent::KeyPress) return forwardFromList(combo, static_cast<QKeyEvent*>(ev));
+            return false;
+        }
+        if (watched != combo) return false;
         switch (ev->type()) {
         case QEvent::FocusIn:
             // The list's own pop-up moves the focus away and back: that is no leaving.
-            if (static_cast<QFocusEvent*>(ev)->reason() != Qt::PopupFocusReason) AutoTypeGotFocus(m_combo);
+            if (static_cast<QFocusEvent*>(ev)->reason() != Qt::PopupFocusReason) AutoTypeGotFocus(combo);
             break;
         case QEvent::FocusOut:
-            if (static_cast<QFocusEvent*>(ev)->reason() != Qt::PopupFocusReason) AutoTypeLostFocus(m_combo);
+            if (static_cast<QFocusEvent*>(ev)->reason() != Qt::PopupFocusReason) AutoTypeLostFocus(combo);
             break;
         case QEvent::KeyPress:
-            return keyPress(static_cast<QKeyEvent*>(ev));
+            return keyPress(combo, static_cast<QKeyEvent*>(ev));
         default:
             break;
         }
@@ -72,31 +80,32 @@ public:
     }
 
 private:
-    bool keyPress(QKeyEvent* e) {
+    static bool keyPress(QComboBox* combo, QKeyEvent* e) {
         const bool typing = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (!typing) return false;
         int key = KeyCodeOf(e);
         if (key != 0) {
-            AutoTypeKeyDown(m_combo, key);
+            AutoTypeKeyDown(combo, key);
             if (key == 0) return true;
         }
         int ch = CharCodeOf(e);
         if (ch != 0) {
-            QWidget* window = m_combo->window();
-            AutoTypeKeyPress(m_combo, window, ch);
+            QWidget* window = combo->window();
+            AutoTypeKeyPress(combo, window, ch);
             if (ch == 0) return true;
         }
         return false;
     }
 
     // While the list is down it has the keyboard; typing still belongs to the edit field.
-    bool forwardFromList(QKeyEvent* e) {
+    static bool forwardFromList(QComboBox* combo, QKeyEvent* e) {
         if (CharCodeOf(e) == 0 && KeyCodeOf(e) != kKeyDelete) return false;
-        QCoreApplication::sendEvent(m_combo, e);
+        QCoreApplication::sendEvent(combo, e);
         return true;
     }
 
-    QComboBox* m_combo;
+    // Compared by address only: the list may be going away when an event arrives.
+    QPointer<QObject> m_list;
 };
 
 } // namespace
@@ -191,9 +200,10 @@ void AutoTypeAttach(QComboBox* combo) {
     combo->setEditable(true);
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    auto* filter = new AutoTypeFilter(combo);
+    QAbstractItemView* list = combo->view();
+    auto* filter = new AutoTypeFilter(combo, list);
     combo->installEventFilter(filter);
-    combo->view()->installEventFilter(filter);
+    list->installEventFilter(filter);
     QObject::connect(combo, &QComboBox::editTextChanged, combo, [combo] { AutoTypeChange(combo); });
 }
 

@@ -81,6 +81,12 @@ TEST(TextCleaning, NameChecks) {
         {"New File", true, false, false},
         {"file.xml", true, false, false},
         {"_-", false, false, true},
+        // Letters that become A-Z only when upper-cased: the long s and the dotless i.
+        {QString::fromUtf8("2024\xc5\xbf"), true, false, false},
+        {QString::fromUtf8("F\xc4\xb1LE1"), true, false, false},
+        {QString::fromUtf8("\xc5\xbf"), false, false, false},
+        // The Kelvin sign lower-cases to k; it is no letter a-z either.
+        {QString::fromUtf8("\xe2\x84\xaa"), false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(S(c.text) + (c.digits ? " digits" : " no digits"));

@@ -123,3 +123,26 @@ TEST(ScrollBars, FlagsAndDetachedObject) {
     bars.setSmallChange(1, 15);
     EXPECT_EQ(area.verticalScrollBar()->singleStep(), 15);
 }
+
+// An area destroyed before its scroll-bar object still sends events on its way out; the object
+// stops at once and afterwards acts as detached (the sanitizer build caught a downcast of the
+// half-destroyed area).
+TEST(ScrollBars, AreaDestroyedFirstStopsTheObject) {
+    cScrollBars bars;
+    int changes = 0;
+    QObject::connect(&bars, &cScrollBars::Change, [&changes] { ++changes; });
+    auto* area = new QAbstractScrollArea;
+    area->resize(200, 100);
+    bars.Create(area);
+    bars.setVisible(cScrollBars::efsVertical, true);
+    bars.setMax(1, 500);
+    area->show();
+    bars.setValue(1, 40);
+    EXPECT_EQ(changes, 1);
+    delete area;
+    bars.setMax(1, 100);
+    bars.setValue(1, 10);
+    EXPECT_EQ(bars.Max(1), 0);
+    EXPECT_EQ(bars.Value(1), 0);
+    EXPECT_EQ(changes, 1);
+}

@@ -36,6 +36,7 @@ private slots:
     void wholeSelectionIsReplacedOnlyByMainKeyboardKeys();
     void unmatchedTextAndEmptyList();
     void typingGoesOnWhileTheListIsDown();
+    void comboDestroyedWhileFocusedAndDroppedDown();
 };
 
 void tst_modAutoTypeCombo::completesFromTheFirstMatchingEntry() {
@@ -121,6 +122,24 @@ void tst_modAutoTypeCombo::typingGoesOnWhileTheListIsDown() {
     QTest::keyClick(t.combo->view(), 'l');
     QCOMPARE(t.edit()->text(), QStringLiteral("bolton"));
     QCOMPARE(t.combo->view()->currentIndex().row(), 1);
+}
+
+// The combo sends focus and hide events while it is being destroyed; the filter must not call
+// into it then (the sanitizer build caught a call to the half-destroyed combo's view).
+void tst_modAutoTypeCombo::comboDestroyedWhileFocusedAndDroppedDown() {
+    Typing t({"Boston", "Bolton"});
+    auto* other = new QComboBox(&t.window);
+    other->addItems({"Salem"});
+    AutoTypeAttach(other);
+    t.window.activateWindow();
+    t.combo->setFocus();
+    QTest::keyClick(t.combo, 'b');
+    QVERIFY(t.combo->view()->isVisible());
+    delete t.combo;
+    t.combo = other;
+    other->setEditText(QString());
+    QTest::keyClicks(other, "s");
+    QCOMPARE(other->lineEdit()->text(), QStringLiteral("salem"));
 }
 
 QTEST_MAIN(tst_modAutoTypeCombo)

@@ -1,6 +1,8 @@
 // Loading, lookup, reading, writing, creating, removing and saving of the file document.
 #include "DocFixture.h"
 
+#include "platform/Xslt.h"
+
 #include <QDir>
 #include <QFileDevice>
 
@@ -331,5 +333,53 @@ TEST(Document, FailedSaveIsReportedOnceAndKeepsTheOldFile) {
         QFile::setPermissions(d.tree.path("Files/Active"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_EQ(d.disk(), before);
+    }
+}
+
+// A vertical tab (a word processor's manual line break) pasted into a field used to be saved as
+// "&#11;", which XML 1.0 forbids: every document and print of the file failed afterwards.
+TEST(Document, CharactersXmlCannotHoldAreStoredAsBlanks) {
+    struct Case {
+        QString typed;
+        QString stored;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Line one\vLine two"), QStringLiteral("Line one Line two")},
+        {QStringLiteral("a\fb\x1b"
+                        "c") +
+             QChar(0) + QStringLiteral("d"),
+         QStringLiteral("a b c d")},
+        {QStringLiteral("tab\tcr\rlf\n"), QStringLiteral("tab\tcr\rlf\n")},
+        {QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xD800) + QStringLiteral("y"),
+         QStringLiteral("x   y")},
+        {QString::fromUtf8("Caf\xc3\xa9 \xf0\x9f\x8f\xa0 \xe2\x82\xac"),
+         QString::fromUtf8("Caf\xc3\xa9 \xf0\x9f\x8f\xa0 \xe2\x82\xac")},
+    };
+    for (const Case& c : cases) {
+        Doc d;
+        d.doc.SetNodeValue("G", "address", c.typed);
+        d.doc.SetNodeValueNoEvent("B", "loan-number", c.typed);
+        d.doc.GetNodeValue("G", "county", true, c.typed); // a created attribute with its default
+        d.doc.SetNodeText("legal-description", c.typed);
+        d.doc.Save();
+        ASSERT_FALSE(d.disk().contains("&#11;"));
+        EXPECT_EQ(d.doc.GetNodeValue("G", "address"), c.stored) << c.typed.toStdString();
+
+        pugi::xml_document disk;
+        ASSERT_TRUE(platform::LoadXmlFile(disk, d.path).ok);
+        const pugi::xml_node root = disk.document_element();
+        EXPECT_EQ(QString::fromUtf8(root.child("G").attribute("address").value()), c.stored);
+        EXPECT_EQ(QString::fromUtf8(root.child("G").attribute("county").value()), c.stored);
+        EXPECT_EQ(QString::fromUtf8(root.child("B").attribute("loan-number").value()), c.stored);
+        EXPECT_EQ(QString::fromUtf8(root.child("Z").child("legal-description").text().get()), c.stored);
+
+        // What the documents and prints do with the file.
+        const QString xsl =
+            d.tree.write(QStringLiteral("t.xsl"),
+                         R"(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">)"
+                         R"(<xsl:output method="text"/><xsl:template match="/">)"
+                         R"(<xsl:value-of select="//G/@address"/></xsl:template></xsl:stylesheet>)");
+        const platform::XsltResult r = platform::TransformFile(d.path, xsl);
+        EXPECT_TRUE(r.ok()) << r.reason.toStdString();
     }
 }

@@ -57,3 +57,30 @@ TEST(RtfText, RecognisesRtf) {
     EXPECT_FALSE(IsRtf("Dear {{buyer}}"));
     EXPECT_FALSE(IsRtf(""));
 }
+
+// Counts and codes come from the file: a template from outside must give text, never a crash
+// or a read past its end.
+TEST(RtfText, HostileCountsAreHeldToTheInput) {
+    struct Case {
+        const char* rtf;
+        const char* text;
+    };
+    const Case cases[] = {
+        // The 24-byte template that overflowed the position and read before the buffer.
+        {"{\\rtf1\\bin9999999999999999999}", ""},
+        {"{\\rtf1 a\\bin99999999999999999999999999999999 bcd}", "a"},
+        {"{\\rtf1 a\\bin2147483648 b}", "a"},
+        {"{\\rtf1 a\\bin-5 b}", "ab"},
+        {"{\\rtf1 a\\bin5 b}", "a"},
+        {"{\\rtf1\\uc99999999999 \\u65 bc}", "A"},
+        // No character, but its fallback is still skipped.
+        {"{\\rtf1 \\u99999999999 ?x}", "x"},
+        {"{\\rtf1 \\u-99999?x}", "x"},
+        {"{\\rtf1 a\\'", "a"},
+        {"{\\rtf1 a\\'4", "a4"},
+        {"{\\rtf1 a\\'-1b}", "a-1b"},
+        {"{\\rtf1 a\\'+fb}", "a+fb"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Plain(c.rtf), c.text) << c.rtf;
+}
