@@ -4,7 +4,11 @@ set -euo pipefail
 pkgs=(g++ cmake make pkg-config ccache
       qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
       libpugixml-dev libxml2-dev libxslt1-dev
-      libgtest-dev libgmock-dev libbenchmark-dev)
+      libgtest-dev libgmock-dev libbenchmark-dev
+      # mail hand-off to the desktop's mail client; PDF text for the report tests
+      xdg-utils poppler-utils
+      # the tests check that a word processor reads the RTF we write
+      libreoffice-writer-nogui)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
