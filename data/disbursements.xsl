@@ -14,7 +14,9 @@
                 xmlns:msxsl="urn:schemas-microsoft-com:xslt"
                 exclude-result-prefixes="msxsl">
 
-  <xsl:output method="html" version="4.0" indent="no"/>
+  <!-- HTML 4.0 is the html method's own version; not named here, because the Excel export
+       switches the method to xml and would then declare an XML version "4.0". -->
+  <xsl:output method="html" indent="no"/>
 
   <xsl:param name="payee.unspecified" select="'UNSPECIFIED'"/>
   <xsl:param name="payee.skip.unspecified" select="1"/>
