@@ -56,7 +56,7 @@ protected:
         QFont f = font();
         f.setPointSize(7);
         p.setFont(f);
-        for (int i = 0; 8.0 * i * kHalfInch * m_zoom / 4 <= m_width * m_zoom; ++i) {
+        for (int i = 0; i * kHalfInch / 4 <= m_width; ++i) {
             const double x = x0 + i * kHalfInch / 4 * m_zoom;
             if (i % 8 == 0) {
                 if (i > 0) p.drawText(QPointF(x - 3, height() - 7), QString::number(i / 8));
