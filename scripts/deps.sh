@@ -6,6 +6,10 @@ pkgs=(g++ cmake make pkg-config ccache
       qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
       libpugixml-dev libxml2-dev libxslt1-dev
       libgtest-dev libgmock-dev libbenchmark-dev
+      # mail hand-off to the desktop's mail client; PDF text for the report tests
+      xdg-utils poppler-utils
+      # the tests check that a word processor reads the RTF we write
+      libreoffice-writer-nogui
       "$@")
 missing=()
 for p in "${pkgs[@]}"; do

@@ -34,6 +34,7 @@ constexpr ShippedFile kShipped[] = {
     {ShippedPlace::ClientTemplates, "hud1986.tpl", "hud1986.tpl"},
     {ShippedPlace::ClientTemplates, "order.tpl", "order.tpl"},
     {ShippedPlace::ClientTemplates, "hudlines.txt", "hudlines.txt"},
+    {ShippedPlace::ClientTemplates, "disbursements.xsl", "disbursements.xsl"},
 };
 
 constexpr const char* kTree[] = {kDataFolder,    kDocumentsFolder, kTempFolder,

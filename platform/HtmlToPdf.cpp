@@ -1,0 +1,45 @@
+#include "platform/HtmlToPdf.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace platform {
+
+namespace {
+
+// Resources named by the HTML (images, stylesheets) are never read from disk or the network.
+class ClosedDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+};
+
+} // namespace
+
+WriteResult HtmlToPdf(const QString& html, const QString& pdfPath, const QPageSize& pageSize,
+                      PdfOrientation orientation, const QMarginsF& margins, const QString& creator) {
+    if (pdfPath.isEmpty()) return {false, QStringLiteral("No file name was given for the PDF.")};
+    if (!pageSize.isValid()) return {false, QStringLiteral("%1: the page size is not valid.").arg(pdfPath)};
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        if (!creator.isEmpty()) writer.setCreator(creator);
+        const QPageLayout layout(pageSize,
+                                 orientation == PdfOrientation::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait,
+                                 margins, QPageLayout::Point);
+        if (!writer.setPageLayout(layout))
+            return {false, QStringLiteral("%1: the page layout cannot be used.").arg(pdfPath)};
+        ClosedDocument doc;
+        doc.setHtml(html);
+        doc.print(&writer);
+    }
+    if (bytes.isEmpty()) return {false, QStringLiteral("%1: the PDF could not be made.").arg(pdfPath)};
+    return WriteFileAtomic(pdfPath, bytes);
+}
+
+} // namespace platform
