@@ -1,10 +1,11 @@
 #include "Rozuzoro5App.h"
 
 #include "app/modGlobals.h"
+#include "frmLineTotalChange.h"
+#include "frmSplash.h"
+#include "frmUpToDate.h"
 #include "mainwindow/clsFilesIndex.h"
 #include "mainwindow/frmMain.h"
-#include "frmUpToDate.h"
-#include "frmSplash.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/DialogPrompts.h"
 
@@ -48,6 +49,8 @@ Rozuzoro5Startup::~Rozuzoro5Startup() {
 }
 
 StartupOutcome Rozuzoro5Startup::run(const QStringList& arguments) {
+    // The reserve lines' question whether to recalculate a line total is asked in its window.
+    InstallLineTotalChangeDialog();
     const StartupOutcome outcome = Main(arguments, hooks);
     if (outcome == StartupOutcome::MainWindowShown) {
         QObject::connect(&instance, &SingleInstance::activationRequested, &instance,
