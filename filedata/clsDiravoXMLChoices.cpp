@@ -15,10 +15,11 @@ QString S(const char* s) {
     return QString::fromLatin1(s);
 }
 
-// A moved amount is stored as a plain number, like every amount the recalculation writes.
+// A moved amount is stored as a plain number, like every amount the recalculation writes. A 0
+// is no amount: the blank file's 0 in a borrower's column must not replace an included amount.
 QString PlainAmount(const QString& displayed) {
-    const QString cleaned = CleanAmount(displayed);
-    return cleaned.isEmpty() ? QString() : NumText(Num(cleaned));
+    const double n = Num(CleanAmount(displayed));
+    return n == 0 ? QString() : NumText(n);
 }
 
 } // namespace
