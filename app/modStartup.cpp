@@ -65,6 +65,21 @@ int16_t DecimalsSetting(const char* key) {
     return static_cast<int16_t>(RoundHalfEven(*n, 0));
 }
 
+// The options dialog shows "2 Places" for a decimals key that was never saved (each of the two
+// HUD keys the choice of the key before it); the first start stores that same choice, so amounts
+// show as money before the dialog was ever opened.
+void StoreDefaultDecimals() {
+    const QString missing = QStringLiteral("\x01");
+    QString choice = QStringLiteral("2");
+    for (const char* key : {"GeneralDecimals", "HUDLine900Decimals", "HUDLine1000Decimals"}) {
+        const QString v = platform::GetSetting(Name(kAppName), Name(kOptions), Name(key), missing);
+        if (v == missing)
+            platform::SaveSetting(Name(kAppName), Name(kOptions), Name(key), choice);
+        else if (v == u"2" || v == u"4" || v == u"6")
+            choice = v;
+    }
+}
+
 // A whole-number key of the shared settings file; a value that is no number keeps the default.
 int32_t IniWholeNumber(const char* section, const char* key, int32_t def) {
     const QString v = ReadINI(gstrINIFile, Name(section), Name(key), QString::number(def));
@@ -170,6 +185,7 @@ void InitGlobals(const StartupHooks& hooks) {
     InitINISettings();
 
     gblnLoggedIn = false;
+    StoreDefaultDecimals();
     gintGeneralDecimals = DecimalsSetting("GeneralDecimals");
     gintHUDLine900Decimals = DecimalsSetting("HUDLine900Decimals");
     gintHUDLine1000Decimals = DecimalsSetting("HUDLine1000Decimals");

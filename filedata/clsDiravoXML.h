@@ -206,6 +206,13 @@ private:
     void IncludedAmountRules(const QString& nodeName, int n, const QString& Value);
     void NoChangeEstimateRules(const QString& nodeName, const QString& Value);
     void Line900Alert(const QString& nodeName);
+    // Buyer amounts that feed a total other than the page totals: origination (801, 802), the
+    // reserves of line 1001, the owner's premium (1103).
+    void BuyerAmountRules(const QString& nodeName, int n, const QString& Value);
+    // A 1300 line's comparison amount in the bucket of its choice, and both bucket totals.
+    void Section1300Line(int n);
+    // Line 801's charge when it is a rate of the loan amount.
+    void LoanBasedCharges();
     bool AddendumRefused(int linenum, const QString& lineName, const QString& gfeName);
     bool HasElement(const QString& name);
     // Appends a missing comparison element below O (below the root when there is no O).
@@ -218,7 +225,9 @@ private:
     int m_line902Switch = 0;
     int m_line903Switch = 0;
     int m_cascadeDepth = 0;
+    int m_choiceDepth = 0;       // list choices running; their writes are one entry
     bool m_gfeTotalsDue = false; // asked for inside the recalculation, computed once at its end
+    struct ChoiceRun;
     CascadeTrace m_cascadeTrace;
 
 public:
@@ -293,7 +302,9 @@ protected:
     // 303 and 603 with their direction, and the paid-by split of the lines above 600.
     void UpdateCashAtSettlement(const QString& nodeName, double amount);
     void UpdateCommissionPaid();
-    void UpdateOriginationCure();
+    // fromTheCharges: run for a change of line 801 or 802 (else a charge typed on 803 while
+    // both are empty is kept).
+    void UpdateOriginationCure(bool fromTheCharges = true);
     // Total of attribute over the existing items of one fee series (800, 900, 1200, 1300).
     double TotalSeriesFields(int series, const QString& prefix, const QString& attribute, bool with803to807,
                              bool rolledUpOnly);
@@ -336,7 +347,30 @@ private:
     // day count whenever both dates and the daily amount are usable.
     std::optional<double> InterestOf(const QString& nodeName, qint64* days = nullptr);
     void WriteReserveTotal(double poc);
+    // Sum of every line of section 1000 after line 1001 (and 1001's own included amount).
+    double ReservesTotal();
     void SplitCommissionLine703(double total, double poc, double buyer);
+    // Commission of section 700: the shares of 701 and 702, or line 700's while they are empty.
+    double CommissionTotal();
+    // Charge of line 801 or 802: its included amount, else its borrower's amount.
+    double OriginationCharge(int line);
+    void WriteSection1300Total(bool fromTheCharges);
+    // Line 1203 from the stamps of 1204 and 1205; stampsChanged when a stamp was just written.
+    void TransferTaxes(bool stampsChanged);
+    // Agent's and underwriter's portions of the title premium on lines 1107 and 1108.
+    void TitlePremiumSplit();
+    // attribute of an element found by a walk (display form, signed); a missing attribute is 0,
+    // or with create added empty first.
+    double ItemAmount(const pugi::xml_node& element, const QString& name, const QString& attribute,
+                      bool create);
+    // Unsigned total of attribute over the elements prefix+from .. prefix+to the file holds, up
+    // to totalLine, or without it when it stands for its addendum lines.
+    double SeriesItemsTotal(const QString& prefix, const QString& attribute, int from, int to, int totalLine);
+    void ReTotal13(int bucketnum, const QString& side);
+    // A comparison amount in cents; a missing element or attribute is made for an amount that
+    // is not 0.
+    void SetGfeAmount(const QString& element, const QString& attribute, double value,
+                      bool zeroAsEmpty = false);
     // End of statement arithmetic
 
 private:

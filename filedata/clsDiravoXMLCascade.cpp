@@ -51,7 +51,7 @@ void clsDiravoXML::AfterNodeChanged(const QString& nodeName, const QString& Attr
     m_lastChangeValue = written;
 
     RunCascade(nodeName, AttributeName, written);
-    if (m_cascadeDepth == 0 && m_gfeTotalsDue) updateGFEAmounts();
+    if (m_cascadeDepth == 0 && m_choiceDepth == 0 && m_gfeTotalsDue) updateGFEAmounts();
 }
 
 void clsDiravoXML::RunCascade(const QString& nodeName, const QString& AttributeName, const QString& written) {
@@ -75,10 +75,14 @@ void clsDiravoXML::RunCascade(const QString& nodeName, const QString& AttributeN
         const double v = numberOrZero();
         Trace("UpdateCashAtSettlement");
         UpdateCashAtSettlement(nodeName, v);
+        if (nodeName == u"line202") LoanBasedCharges();
+    } else if (A == u"orig-amount") {
+        if (nodeName == u"line202") LoanBasedCharges();
     } else if (A == u"buyer-amount" || A == u"buyer-amount-1a") {
         Trace("UpdatePageTotals");
         UpdatePageTotals(nodeName, A, Value);
         if (nodeName == u"line1203") Gfe1203Cure(Value);
+        if (A == u"buyer-amount") BuyerAmountRules(nodeName, n, Value);
     } else if (A == u"seller-amount") {
         Trace("UpdateSellerCharges");
         UpdateSellerCharges(nodeName, Value);
@@ -91,6 +95,12 @@ void clsDiravoXML::RunCascade(const QString& nodeName, const QString& AttributeN
     } else if (A == u"paid-by") {
         Trace("SplitLineAmount");
         SplitLineAmount(nodeName);
+        // The stamp lines are paid by one party as a whole in some states: who pays moves the
+        // tax between line 1203 and the seller's column.
+        if (n == 1204 || n == 1205) {
+            Trace("UpdateSellerCharges");
+            UpdateSellerCharges(nodeName, Value);
+        }
     } else if (A == u"poc-amount") {
         PocRules(nodeName, n, Value);
     } else if (A == u"POCBy") {
@@ -106,6 +116,8 @@ void clsDiravoXML::RunCascade(const QString& nodeName, const QString& AttributeN
         } else if (In(n, 1302, 1311)) {
             Trace("UpdateNoCapAmount2");
             UpdateNoCapAmount2();
+            Trace("ReTotal13HUD");
+            Section1300Line(n);
         }
     } else if (A == u"include-amount") {
         IncludedAmountRules(nodeName, n, Value);
@@ -121,10 +133,9 @@ void clsDiravoXML::RunCascade(const QString& nodeName, const QString& AttributeN
             UpdateInterestBuyerShare(nodeName);
         }
     } else if (A == u"anual-amount") {
-        if (!Value.isEmpty()) {
-            Trace("ProrateLine");
-            ProrateLine(nodeName, A, Value);
-        }
+        // A cleared yearly amount clears the prorated charge too.
+        Trace("ProrateLine");
+        ProrateLine(nodeName, A, Value);
     } else if (A == u"daily-amount") {
         Trace("ProrateInterestLine");
         ProrateInterestLine(nodeName);
@@ -135,9 +146,9 @@ void clsDiravoXML::RunCascade(const QString& nodeName, const QString& AttributeN
         Trace("UpdateBasedOnRate");
         UpdateBasedOnRate(nodeName, r);
     } else if (A == u"commission-amount") {
-        // Line 700 holds the total: recomputing it from the shares of lines 701 and 702 would
-        // wipe a commission just computed there from the price and rate.
-        if (nodeName != u"line700") {
+        // Also for line 700: a commission computed there from the price and rate is what the
+        // seller pays on line 703 while lines 701 and 702 have no shares.
+        if (isLine && n >= 700 && n <= 702) {
             Trace("UpdateCommissionPaid");
             UpdateCommissionPaid();
         }
@@ -159,6 +170,8 @@ void clsDiravoXML::RunCascade(const QString& nodeName, const QString& AttributeN
     } else if (A == u"loan-premium-amount" || A == u"sales-premium-amount") {
         Trace("UpdatePremiumLine");
         UpdatePremiumLine(nodeName, A, Value);
+        Trace("TitlePremiumSplit");
+        TitlePremiumSplit();
     } else if (A == u"no-of-months") {
         if (nodeName == u"line902") {
             Trace("UpdateBasedOnRateAmount");
@@ -176,10 +189,9 @@ void clsDiravoXML::RunCascade(const QString& nodeName, const QString& AttributeN
             else
                 SetNodeValue(nodeName, S("seller-amount"), GetNodeValue(nodeName, S("amount"), true));
         }
-        if (!Value.isEmpty()) {
-            Trace("UpdateSellerCharges");
-            UpdateSellerCharges(nodeName, Value);
-        }
+        // Also for a cleared amount: its share leaves the seller's total.
+        Trace("UpdateSellerCharges");
+        UpdateSellerCharges(nodeName, Value);
     } else if (IsOneOf(A, {"deed-paid-by", "release-paid-by", "mortgage-paid-by"})) {
         Trace("UpdateRecordingLine");
         UpdateRecordingLine(nodeName, A);
@@ -251,6 +263,22 @@ void clsDiravoXML::RunCascade(const QString& nodeName, const QString& AttributeN
     } else if (A == u"note") {
         SetNodeValue(nodeName, A, Value, true);
         Save();
+    } else if (A == u"amountHUD") {
+        // A comparison amount of the statement side, block totals included: the tolerance
+        // totals follow (once, when the recalculation has ended).
+        if (nodeName.startsWith(S("GFE"))) {
+            Trace("updateGFEAmounts");
+            updateGFEAmounts();
+        }
+    } else if (A == u"state" && nodeName == u"G") {
+        // The property's state decides who pays the stamps in some states.
+        Trace("UpdateSellerCharges");
+        UpdateSellerCharges(S("line1204"), QString());
+    } else if (A == u"EndrTotal") {
+        if (nodeName == u"line1101") {
+            Trace("TitlePremiumSplit");
+            TitlePremiumSplit();
+        }
     }
 
     if (nodeName.startsWith(S("line"))) {
@@ -264,7 +292,7 @@ void clsDiravoXML::Gfe1203Cure(const QString& Value) {
     const QString G = Gfe(1203);
     const double h = SignedAmount(Value);
     const double g = SignedAmount(GetNodeValue(G, S("cureline")));
-    const double d = h - g;
+    const double d = Cents(h - g);
     EnsureGfeElement(G);
     if (g > 0 && d == 0) {
         SetNodeValue(G, S("amountCure"), S("0"), true);
@@ -293,14 +321,17 @@ void clsDiravoXML::PocRules(const QString& nodeName, int n, const QString& Value
         Trace("FillGFE800Line");
         FillGFE800Line(n);
     } else if (n == 901) {
+        // The seller's share stays off the borrower's interest whether the POC is set or cleared.
         Trace("ProrateInterestLine");
-        if (!Value.isEmpty()) {
-            ProrateInterestLine(S("line901"));
-            Trace("UpdateInterestBuyerShare");
-            UpdateInterestBuyerShare(nodeName, Amount(Value));
-        } else {
-            ProrateInterestLine(nodeName);
-        }
+        ProrateInterestLine(S("line901"));
+        Trace("UpdateInterestBuyerShare");
+        UpdateInterestBuyerShare(nodeName, Amount(Value));
+    } else if (n == 1001) {
+        Trace("WriteReserveTotal");
+        WriteReserveTotal(SignedAmount(Value));
+    } else if (n == 1203) {
+        Trace("Update1203");
+        Update1203();
     } else if (n == 904 || n == 905) {
         Trace("FillGFE900Line");
         FillGFE900Line(n);
@@ -310,6 +341,45 @@ void clsDiravoXML::PocRules(const QString& nodeName, int n, const QString& Value
     } else if (In(n, 1302, 1398)) {
         Trace("UpdateNoCapAmount2");
         UpdateNoCapAmount2();
+        Trace("ReTotal13HUD");
+        Section1300Line(n);
+    }
+}
+
+void clsDiravoXML::LoanBasedCharges() {
+    // An origination charge given as a rate follows the loan amount it is a rate of, whichever
+    // of the two was entered first.
+    const QString rate = GetNodeValue(Line(801), S("rate"));
+    if (rate == kMissingNode || Num(rate) == 0) return;
+    Trace("UpdateBasedOnRate");
+    UpdateBasedOnRate(Line(801), Num(rate));
+}
+
+void clsDiravoXML::Section1300Line(int n) {
+    // One definition of the 1300 block: each line's comparison amount is its included amount
+    // plus a POC the borrower paid, in the bucket of its choice, and the two bucket totals are
+    // the sums of those.
+    FillGFE1300Line(n);
+    ReTotal13HUD(2);
+    ReTotal13HUD(3);
+}
+
+void clsDiravoXML::BuyerAmountRules(const QString& nodeName, int n, const QString& Value) {
+    if (n == 801 || n == 802) {
+        // An origination charge kept in the borrower's column still makes up line 803.
+        if (GetNodeValue(nodeName, S("include-amount")).isEmpty() ||
+            GetNodeValue(nodeName, S("include-amount")) == kMissingNode) {
+            Trace("UpdateOriginationCure");
+            UpdateOriginationCure();
+            Trace("UpdateAllNoChangeAmount");
+            UpdateAllNoChangeAmount();
+        }
+    } else if (In(n, 1008, 1099)) {
+        Trace("WriteReserveTotal");
+        WriteReserveTotal(SignedAmount(GetNodeValue(Line(1001), S("poc-amount"), true)));
+    } else if (n == 1103) {
+        Trace("UpdatePremiumLine");
+        UpdatePremiumLine(nodeName, S("buyer-amount"), Value);
     }
 }
 
@@ -330,6 +400,16 @@ void clsDiravoXML::IncludedAmountRules(const QString& nodeName, int n, const QSt
         UpdateOriginationCure();
         Trace("UpdateAllNoChangeAmount");
         UpdateAllNoChangeAmount();
+    } else if (n == 1104) {
+        // The lender's premium typed on its line returns to the policy data, and the split
+        // between agent and underwriter follows it.
+        Trace("UpdatePremiumLine");
+        UpdatePremiumLine(nodeName, A, Value);
+        Trace("TitlePremiumSplit");
+        TitlePremiumSplit();
+    } else if (In(n, 1002, 1099)) {
+        Trace("WriteReserveTotal");
+        WriteReserveTotal(SignedAmount(GetNodeValue(Line(1001), S("poc-amount"), true)));
     } else if (In(n, 1206, 1298)) {
         const QString L = nodeName, G = Gfe(n);
         Trace("UpdateRecordingLine");
@@ -349,7 +429,7 @@ void clsDiravoXML::IncludedAmountRules(const QString& nodeName, int n, const QSt
             }
             EnsureGfeElement(G);
             SetNodeValue(G, S("B2-description"), description, true);
-            SetNodeValue(G, S("B2-amountHUD"), Amount(Value) + extra, true);
+            SetNodeValue(G, S("B2-amountHUD"), Cents(Amount(Value) + extra), true);
             if (Amount(Value) > 0) SetNodeValue(G, S("rollup"), S("1"), true);
             SetNodeValue(L, S("buyer-amount"), QString());
         } else {
@@ -362,35 +442,25 @@ void clsDiravoXML::IncludedAmountRules(const QString& nodeName, int n, const QSt
     } else if (In(n, 1302, 1398)) {
         const QString L = nodeName, G = Gfe(n), G2 = Gfe2(n);
         Trace("UpdateNoCapAmount2");
-        UpdateNoCapAmount2();
+        WriteSection1300Total(true);
         const QString choice = GetNodeValue(L, S("GFE"), true);
         if (!Value.isEmpty()) {
             GetNodeValue(L, S("payee"), true);
             QString description = GetNodeValue(L, S("description"), true);
             if (description.isEmpty()) description = S("HUD Line ") + QString::number(n);
-            if (choice == u"10% Aggreg") {
+            const bool tenPercent = choice == u"10% Aggreg";
+            if (tenPercent || choice == u"No Cap" || choice.isEmpty()) {
                 EnsureGfeElement(G2);
                 EnsureGfeElement(G);
-                SetNodeValue(G2, S("B2-description"), description, true);
-                SetNodeValue(G2, S("B2-amountHUD"), Value, true);
-                SetNodeValue(G, S("B3-description"), QString(), true);
-                SetNodeValue(G, S("B3-amountHUD"), QString(), true);
-                SetNodeValue(G, S("rollup"), S("1"));
-                SetNodeValue(L, S("rollup"), S("1"));
-                Trace("ReTotal13HUD");
-                ReTotal13HUD(2);
-            } else if (choice == u"No Cap" || choice.isEmpty()) {
-                EnsureGfeElement(G2);
-                EnsureGfeElement(G);
-                SetNodeValue(G2, S("B2-description"), QString(), true);
-                SetNodeValue(G2, S("B2-amountHUD"), QString(), true);
-                SetNodeValue(G, S("B3-description"), description, true);
-                SetNodeValue(G, S("B3-amountHUD"), Value, true);
-                SetNodeValue(G, S("rollup"), S("2"));
-                SetNodeValue(L, S("rollup"), S("2"), true);
+                SetNodeValue(G, S("rollup"), tenPercent ? S("1") : S("2"));
+                SetNodeValue(L, S("rollup"), tenPercent ? S("1") : S("2"), !tenPercent);
                 if (choice.isEmpty()) SetNodeValue(L, S("GFE"), S("No Cap"), true);
                 Trace("ReTotal13HUD");
-                ReTotal13HUD(3);
+                Section1300Line(n);
+                if (tenPercent)
+                    SetNodeValue(G2, S("B2-description"), description, true);
+                else
+                    SetNodeValue(G, S("B3-description"), description, true);
             }
             Save();
         } else {

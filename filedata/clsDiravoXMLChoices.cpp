@@ -15,13 +15,28 @@ QString S(const char* s) {
     return QString::fromLatin1(s);
 }
 
-// A moved amount is stored as a plain number, like every amount the recalculation writes.
+// A moved amount is stored as a plain number, like every amount the recalculation writes. A 0
+// is no amount: the blank file's 0 in a borrower's column must not replace an included amount.
 QString PlainAmount(const QString& displayed) {
-    const QString cleaned = CleanAmount(displayed);
-    return cleaned.isEmpty() ? QString() : NumText(Num(cleaned));
+    const double n = Num(CleanAmount(displayed));
+    return n == 0 ? QString() : NumText(n);
 }
 
 } // namespace
+
+// One list choice is one entry: the tolerance totals are computed once, when the choice and its
+// follow-up have been written, whatever the writes asked for on the way.
+struct clsDiravoXML::ChoiceRun {
+    clsDiravoXML& d;
+    explicit ChoiceRun(clsDiravoXML& doc) : d(doc) { ++d.m_choiceDepth; }
+    ~ChoiceRun() {
+        if (--d.m_choiceDepth == 0 && d.m_gfeTotalsDue) d.updateGFEAmounts();
+    }
+    ChoiceRun(const ChoiceRun&) = delete;
+    ChoiceRun& operator=(const ChoiceRun&) = delete;
+    // The choice changed what the comparison holds: its totals are due at the end.
+    void Changed() { d.m_gfeTotalsDue = true; }
+};
 
 // A total line that stands for addendum lines takes no choice of its own.
 bool clsDiravoXML::AddendumRefused(int linenum, const QString& lineName, const QString& gfeName) {
@@ -36,11 +51,14 @@ bool clsDiravoXML::AddendumRefused(int linenum, const QString& lineName, const Q
 }
 
 void clsDiravoXML::SetcboToThruChanged(int linenum, const QString& sChoice) {
+    ChoiceRun run(*this);
     SetNodeValue(Line(linenum), S("thru-to"), sChoice);
+    run.Changed();
     Save();
 }
 
 void clsDiravoXML::SetcboStateChanged(int RowNum, const QString& sChoice) {
+    ChoiceRun run(*this);
     struct Row {
         int row;
         const char* element;
@@ -56,10 +74,12 @@ void clsDiravoXML::SetcboStateChanged(int RowNum, const QString& sChoice) {
         SetNodeValue(S(r.element), S(r.attribute), sChoice);
     }
     gblnStateChanged = true;
+    run.Changed();
     Save();
 }
 
 void clsDiravoXML::Setcbo800Changed(int linenum, const QString& sChoice) {
+    ChoiceRun run(*this);
     const QString L = Line(linenum), G = Gfe(linenum);
     // A line without its comparison element gets one, empty, before the choice is applied.
     if (GetNodeValue(G, S("rollup")) == kMissingNode) {
@@ -89,17 +109,19 @@ void clsDiravoXML::Setcbo800Changed(int linenum, const QString& sChoice) {
         SetNodeValue(G, S("description"), description, true);
         double amount = Num(buyer);
         if (GetNodeValue(L, S("POCBy"), true) == u"Buyer") amount += Num(poc);
-        SetNodeValue(G, S("amountHUD"), amount, true);
+        SetNodeValue(G, S("amountHUD"), Cents(amount), true);
     } else {
         SetNodeValue(L, S("rollup"), S("0"), line);
         SetNodeValue(G, S("rollup"), S("0"), true);
         SetNodeValue(G, S("description"), QString(), true);
         SetNodeValue(G, S("amountHUD"), QString(), true);
     }
+    run.Changed();
     Save();
 }
 
 void clsDiravoXML::Setcbo900Changed(int linenum, const QString& sChoice) {
+    ChoiceRun run(*this);
     const QString L = Line(linenum), G = Gfe(linenum), G3 = Gfe3(linenum);
     if (GetNodeValue(G, S("rollup")) == kMissingNode) {
         const bool added = !HasElement(G);
@@ -137,15 +159,16 @@ void clsDiravoXML::Setcbo900Changed(int linenum, const QString& sChoice) {
     if (boxThree) {
         double amount = Num(buyer);
         if (GetNodeValue(L, S("POCBy"), true) == u"Buyer") amount += Num(poc);
-        gAmount = NumText(amount);
+        gAmount = CentsText(amount);
     }
     SetNodeValue(G, S("amountHUD"), gAmount, true);
     SetNodeValue(G3, S("amountHUD"), boxTen ? plain(buyer) : QString(), true);
-    updateGFEAmounts();
+    run.Changed();
     Save();
 }
 
 void clsDiravoXML::Setcbo1100Changed(int linenum, const QString& sChoice) {
+    ChoiceRun run(*this);
     int line = 0;
     bool otherTextIsTenPercent = true;
     switch (linenum) {
@@ -183,6 +206,7 @@ void clsDiravoXML::Setcbo1100Changed(int linenum, const QString& sChoice) {
             SetNodeValue(L, S("fee-bucket-value"), category, exists);
             for (const char* a : {"fee-bucket", "fee-bucket2", "fee-bucket3"})
                 SetNodeValue(L, S(a), text, exists);
+            run.Changed();
         }
         Save();
     }
@@ -193,11 +217,14 @@ void clsDiravoXML::Setcbo1100Changed(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1100POCChanged(int linenum, const QString& sChoice) {
+    ChoiceRun run(*this);
+    run.Changed();
     SetNodeValue(Line(linenum), S("POCBy"), sChoice, HasElement(Line(linenum)));
     Save();
 }
 
 void clsDiravoXML::Setcbo1200POCChanged(int linenum, const QString& sChoice) {
+    ChoiceRun run(*this);
     if (sChoice != u"Buyer" && !sChoice.isEmpty()) return;
     const QString L = Line(linenum), G = Gfe(linenum);
     if (linenum == 1210) {
@@ -212,14 +239,16 @@ void clsDiravoXML::Setcbo1200POCChanged(int linenum, const QString& sChoice) {
     if (sChoice == u"Buyer") {
         const double amount = GetNodeValue(L, S("GFE")) == u"Rollup to 1201" ? include + poc : poc;
         EnsureGfeElement(G);
-        SetNodeValue(G, S("B2-amountHUD"), amount > 0 ? NumText(amount) : QString(), true);
+        SetNodeValue(G, S("B2-amountHUD"), amount > 0 ? CentsText(amount) : QString(), true);
         SetNodeValue(G, S("B2-description"), description, true);
     }
     UpdateGFE1201HUD();
+    run.Changed();
     Save();
 }
 
 void clsDiravoXML::Setcbo1200Changed(int linenum, const QString& sChoice) {
+    ChoiceRun run(*this);
     const bool rollup = sChoice == u"Rollup to 1201";
     if (!rollup && !sChoice.isEmpty()) return;
     const QString L = Line(linenum), G = Gfe(linenum);
@@ -239,7 +268,7 @@ void clsDiravoXML::Setcbo1200Changed(int linenum, const QString& sChoice) {
         SetNodeValue(L, S("include-amount"), amount, line);
         double gfe = Num(amount);
         if (GetNodeValue(L, S("POCBy")) == u"Buyer") gfe += Num(poc);
-        SetNodeValue(G, S("B2-amountHUD"), gfe, true);
+        SetNodeValue(G, S("B2-amountHUD"), Cents(gfe), true);
         SetNodeValue(G, S("B2-description"), description, true);
     } else {
         SetNodeValue(L, S("rollup"), S("0"), line);
@@ -253,10 +282,12 @@ void clsDiravoXML::Setcbo1200Changed(int linenum, const QString& sChoice) {
     SetNodeValue(G, S("GFE"), sChoice, true);
     Save();
     UpdateGFE1201HUD();
+    run.Changed();
     Save();
 }
 
 void clsDiravoXML::Setcbo1300POCChanged(int linenum, const QString& sChoice) {
+    ChoiceRun run(*this);
     if (sChoice != u"Buyer" && !sChoice.isEmpty()) return;
     const QString L = Line(linenum), G = Gfe(linenum), G2 = Gfe2(linenum);
     if (linenum == 1311) {
@@ -283,10 +314,12 @@ void clsDiravoXML::Setcbo1300POCChanged(int linenum, const QString& sChoice) {
     UpdateNoCapAmount2();
     Save();
     UpdateGFE1300();
+    run.Changed();
     Save();
 }
 
 void clsDiravoXML::Setcbo1300Changed(int linenum, const QString& sChoice) {
+    ChoiceRun run(*this);
     const bool noCap = sChoice == u"No Cap";
     const bool tenPercent = sChoice == u"10% Aggreg";
     if (!noCap && !tenPercent && !sChoice.isEmpty()) return;
@@ -317,7 +350,7 @@ void clsDiravoXML::Setcbo1300Changed(int linenum, const QString& sChoice) {
             SetNodeValue(L, S("include-amount"), buyer, line);
         }
         gfeAmount = !buyer.isEmpty() ? buyer : include;
-        if (GetNodeValue(L, S("POCBy")) == u"Buyer") gfeAmount = NumText(Num(gfeAmount) + Num(poc));
+        if (GetNodeValue(L, S("POCBy")) == u"Buyer") gfeAmount = CentsText(Num(gfeAmount) + Num(poc));
     } else if (!include.isEmpty()) {
         SetNodeValue(L, S("buyer-amount"), include, line);
         SetNodeValue(L, S("include-amount"), QString(), line);
@@ -331,5 +364,6 @@ void clsDiravoXML::Setcbo1300Changed(int linenum, const QString& sChoice) {
     UpdateNoCapAmount2();
     Save();
     UpdateGFE1300();
+    run.Changed();
     Save();
 }

@@ -62,6 +62,7 @@ void clsDiravoXML::FillGFE800Line(int n) {
     double amount = Amount(GetNodeValue(L, S("buyer-amount"), true));
     const double poc = Amount(GetNodeValue(L, S("poc-amount"), true));
     if (poc != 0 && GetNodeValue(L, S("POCBy"), true) == u"Buyer") amount += poc;
+    amount = Cents(amount);
     const QString text = description.trimmed();
     GetNodeValue(G, S("amountHUD"), true);
     if (amount == 0) {
@@ -85,6 +86,7 @@ void clsDiravoXML::FillGFE900Line(int n) {
     double amount = SignedAmount(GetNodeValue(L, S("buyer-amount"), true));
     const double poc = SignedAmount(GetNodeValue(L, S("poc-amount"), true));
     if (poc != 0 && GetNodeValue(L, S("POCBy")) == u"Buyer") amount += poc;
+    amount = Cents(amount);
     QString text = GetNodeValue(L, S("description"), true);
     const QString payee = GetNodeValue(L, S("payee"), true);
     if (!payee.isEmpty()) text += S(" to ") + payee;
@@ -122,7 +124,7 @@ void clsDiravoXML::FillGFE1200Line(int n) {
     GetNodeValue(G, S("B2-amountHUD"), true);
     if (rollup == u"1" || GetNodeValue(L, S("POCBy")) == u"Buyer") {
         SetNodeValue(G, S("B2-description"), text);
-        SetNodeValue(G, S("B2-amountHUD"), include + poc, true);
+        SetNodeValue(G, S("B2-amountHUD"), Cents(include + poc), true);
     } else {
         SetNodeValue(G, S("B2-amountHUD"), QString());
         SetNodeValue(G, S("B2-description"), QString());
@@ -137,7 +139,7 @@ void clsDiravoXML::FillGFE1300Line(int n) {
     GetNodeValue(G, S("amountHUD"), true);
     double poc = 0;
     if (GetNodeValue(L, S("POCBy")) == u"Buyer") poc = Amount(GetNodeValue(L, S("poc-amount")));
-    const double value = poc + Amount(GetNodeValue(L, S("include-amount")));
+    const double value = Cents(poc + Amount(GetNodeValue(L, S("include-amount"))));
     if (choice == u"10% Aggreg") {
         SetNodeValue(G, S("rollup"), S("1"));
         EnsureGfeElement(G2);
@@ -161,7 +163,7 @@ void clsDiravoXML::FillGFE1300Line(int n) {
 }
 
 void clsDiravoXML::UpdateGFE800() {
-    UpdateOriginationCure();
+    UpdateOriginationCure(false);
     for (int n = 808; n <= 811; ++n)
         FillGFE800Line(n);
     if (GetNodeValue(Line(812), S("description"), true).contains(kTotalOfAddendum)) {
@@ -246,7 +248,7 @@ void clsDiravoXML::Update1201rollup() {
     } else if (GetNodeValue(Line(1210), S("POCBy"), true) == u"Buyer") {
         sum += Amount(GetNodeValue(Line(1210), S("poc-amount")));
     }
-    SetNodeValue(Line(1201), S("buyer-amount"), sum);
+    SetNodeValue(Line(1201), S("buyer-amount"), Cents(sum));
     Save();
 }
 
@@ -281,12 +283,15 @@ void clsDiravoXML::TenPercentTotals(double& G, double& H) {
     add(S("GFE21301"));
     for (int i = 1; i <= 4; ++i)
         add(S("GFEBucket2") + QString::number(i));
+    // The printed totals and their difference are in cents and agree with each other.
+    G = Cents(G);
+    H = Cents(H);
 }
 
 void clsDiravoXML::updateGFEAmounts() {
     // Nothing inside the recalculation reads these totals, and one entry asks for them at every
     // nesting level: the outermost run computes them once when the chain has ended.
-    if (m_cascadeDepth > 0) {
+    if (m_cascadeDepth > 0 || m_choiceDepth > 0) {
         m_gfeTotalsDue = true;
         return;
     }
@@ -294,8 +299,8 @@ void clsDiravoXML::updateGFEAmounts() {
     double G = 0, H = 0;
     TenPercentTotals(G, H);
     const double cure = SignedAmount(GetNodeValue(S("O"), S("Cure"), true));
-    if (cure != 0) H -= cure;
-    const double D = H - G;
+    if (cure != 0) H = Cents(H - cure);
+    const double D = Cents(H - G);
     SetNodeValue(S("O"), S("GFETotal"), Money(G), true);
     SetNodeValue(S("O"), S("HUDTotal"), Money(H), true);
     SetNodeValue(S("O"), S("DIFFERENCE"), Money(D), true);
@@ -311,7 +316,7 @@ void clsDiravoXML::UpdateTenPercentCure(const QString& nodeName, const QString&,
     double G = 0, H = 0;
     TenPercentTotals(G, H);
     const double cure = std::abs(SignedAmount(Value));
-    SetNodeValue(nodeName, S("AggregateCure"), H - cure, true);
+    SetNodeValue(nodeName, S("AggregateCure"), Cents(H - cure), true);
 
     if (cure == 0) {
         for (int n = 204; n <= 209; ++n) {
@@ -343,7 +348,7 @@ void clsDiravoXML::UpdateTenPercentCure(const QString& nodeName, const QString&,
 }
 
 void clsDiravoXML::SetNoChangeCure(const QString& element, double h, double c) {
-    const double d = h - c;
+    const double d = Cents(h - c);
     QString cure;
     if (d == 0 && c > 0)
         cure = S("0");
@@ -372,7 +377,7 @@ void clsDiravoXML::UpdateNoChangeAmount(const QString& nodeName, const QString&,
         if (IsNoChangeElement(nodeName)) {
             SetNoChangeCure(nodeName, SignedAmount(GetNodeValue(nodeName, S("amountHUD"))), c);
         } else if (nodeName == u"GFEBucket11") {
-            const double d = SignedAmount(GetNodeValue(nodeName, S("amountHUD"), true)) - c;
+            const double d = Cents(SignedAmount(GetNodeValue(nodeName, S("amountHUD"), true)) - c);
             SetNodeValue(nodeName, S("amountCure"), d > 0 ? NumText(d) : QString(), true);
         }
         Save();

@@ -77,9 +77,9 @@ void clsDiravoXML::SplitCommissionLine703(double total, double poc, double buyer
     const QString line703 = QStringLiteral("line703");
     if (buyer >= 0) {
         SetNodeValue(line703, kBuyer, OrEmpty(buyer));
-        SetNodeValue(line703, kSeller, NumText(total - p - buyer));
+        SetNodeValue(line703, kSeller, CentsText(total - p - buyer));
     } else {
-        SetNodeValue(line703, kSeller, NumText(total - p));
+        SetNodeValue(line703, kSeller, CentsText(total - p));
     }
 }
 
@@ -89,8 +89,7 @@ void clsDiravoXML::Update700Amounts(const QString& nodeName, const QString& Attr
     gstrCommissionUpdateLine = nodeName;
     const CommissionLineGuard guard;
 
-    const double total = Signed(GetNodeValue(QStringLiteral("line701"), kCommission, true)) +
-                         Signed(GetNodeValue(QStringLiteral("line702"), kCommission, true));
+    const double total = CommissionTotal();
     const double poc = Signed(GetNodeValue(QStringLiteral("line704"), kPoc, true));
     const double b = Signed(GetNodeValue(QStringLiteral("line703"), kBuyer, true));
     GetNodeValue(QStringLiteral("line703"), kSeller, true);
@@ -104,16 +103,16 @@ void clsDiravoXML::Update700Amounts(const QString& nodeName, const QString& Attr
         if (AttributeName == kBuyer) {
             const double v = Signed(Value);
             if (v >= 0) {
-                SetNodeValue(line703, kSeller, NumText(total - poc - v));
+                SetNodeValue(line703, kSeller, CentsText(total - poc - v));
                 SetNodeValue(line703, kBuyer, OrEmpty(v));
             } else {
-                SetNodeValue(line703, kSeller, NumText(total - poc));
+                SetNodeValue(line703, kSeller, CentsText(total - poc));
             }
         } else if (AttributeName == kSeller) {
             // A seller amount typed while the borrower pays nothing stays as typed.
             const double s = Signed(Value);
             if (b > 0) {
-                SetNodeValue(line703, kBuyer, NumText(total - poc - s));
+                SetNodeValue(line703, kBuyer, CentsText(total - poc - s));
                 SetNodeValue(line703, kSeller, NumText(s));
             }
         }
@@ -161,20 +160,38 @@ void clsDiravoXML::UpdatePOCAmounts(const QString& nodeName, const QString& Attr
 void clsDiravoXML::UpdateBasedOnRate(const QString& nodeName, double Rate) {
     if (nodeName == u"line700") {
         const double price = Signed(GetNodeValue(nodeName, QStringLiteral("price-amount"), true));
-        SetNodeValue(nodeName, kCommission, Rate == 0 ? QString() : NumText(price * Rate / 100.0));
+        SetNodeValue(nodeName, kCommission, Rate == 0 ? QString() : CentsText(price * Rate / 100.0));
     } else if (nodeName == u"line801") {
         const double loan = Signed(GetNodeValue(QStringLiteral("line202"), kAmount, true));
         const double orig =
             Signed(GetNodeValue(QStringLiteral("line202"), QStringLiteral("orig-amount"), true));
         const double basis = orig > loan ? orig : loan;
-        SetNodeValue(nodeName, kInclude, Rate == 0 ? QString() : NumText(Rate / 100.0 * basis));
+        // Created when missing: the blank file's line 801 has no included amount yet.
+        SetNodeValue(nodeName, kInclude, Rate == 0 ? QString() : CentsText(Rate / 100.0 * basis), true);
     }
 }
 
 // --- reserves -------------------------------------------------------------------------------
 
+double clsDiravoXML::ReservesTotal() {
+    // Every line of the section counts, the aggregate adjustment and any line after 1007 included.
+    // A reserve line carries its amount beside its months and monthly amount; a line after 1007
+    // that has only an amount in the borrower's column counts with that one. Line 1001 holds the
+    // result in that column, and a stale one on 1002 to 1007 is no reserve.
+    double total = Signed(GetNodeValue(QStringLiteral("line1001"), kInclude, true));
+    for (const auto& [n, element] : ExistingItems(GetXMLDocument(), QStringLiteral("line"), 1002, 1099)) {
+        const QString name = Line(n);
+        const QString include = GetNodeValue(name, kInclude);
+        if (include != kMissingNode && !include.isEmpty())
+            total += Signed(include);
+        else if (n > 1007)
+            total += ItemAmount(element, name, kBuyer, false);
+    }
+    return total;
+}
+
 void clsDiravoXML::WriteReserveTotal(double poc) {
-    double total = SumFields(1000, kInclude, 7, 1);
+    double total = ReservesTotal();
     if (poc != 0) total -= poc;
     if (total < 0) total = RoundHalfEven(total, 0);
     SetNodeValue(QStringLiteral("line1001"), kBuyer, OrEmpty(total));
@@ -182,7 +199,7 @@ void clsDiravoXML::WriteReserveTotal(double poc) {
 
 void clsDiravoXML::Update1001POCAmount(const QString& nodeName, const QString&, const QString& Value) {
     const double p = Signed(Value);
-    double total = SumFields(1000, kInclude, 7, 1);
+    double total = ReservesTotal();
     if (p != 0) total -= p;
     if (total < 0) total = RoundHalfEven(total, 0);
     SetNodeValue(nodeName, kPoc, OrEmpty(p));
@@ -265,13 +282,17 @@ void clsDiravoXML::GetMnthAmt(const QString& nodeName) {
 // --- section 1300 ---------------------------------------------------------------------------
 
 void clsDiravoXML::UpdateNoCapAmount2() {
-    double total = 0;
-    const bool addendum = IsAddendumTotal(1300);
-    for (int i = 1302; i <= 1398; ++i) {
-        if ((i == 1311 && addendum) || (i > 1311 && !addendum)) continue;
-        total += Unsigned(GetNodeValue(Line(i), kInclude));
-    }
-    SetNodeValue(QStringLiteral("line1301"), kBuyer, NumText(total));
+    WriteSection1300Total(false);
+}
+
+void clsDiravoXML::WriteSection1300Total(bool fromTheCharges) {
+    const double total = SeriesItemsTotal(QStringLiteral("line"), kInclude, 1302, 1398, 1311);
+    // Line 1301 is the total of the section's charges. A run that does not come from a change of
+    // one of them leaves a charge on 1301 alone while they are empty: it was typed there.
+    const QString l1301 = QStringLiteral("line1301");
+    const bool typedOn1301 =
+        !fromTheCharges && Cents(total) == 0 && Signed(GetNodeValue(l1301, kBuyer, true)) != 0;
+    if (!typedOn1301) SetNodeValue(l1301, kBuyer, CentsText(total));
     Save();
 }
 

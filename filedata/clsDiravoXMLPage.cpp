@@ -33,7 +33,7 @@ void clsDiravoXML::UpdatePageTotals(const QString& nodeName, const QString& Attr
         GetNodeValue(Line(1601), buyer, true);
         const double c = Num(GetNodeValue(Line(1602), buyer, true));
         const double d = Num(GetNodeValue(Line(1603), buyer, true));
-        const double net = a - c - d;
+        const double net = Cents(a - c - d);
         if (net > 0) {
             SetNodeValue(Line(1604), buyer, net);
             SetNodeValue(Line(1601), buyer, QString());
@@ -45,55 +45,36 @@ void clsDiravoXML::UpdatePageTotals(const QString& nodeName, const QString& Attr
         if (nodeName == u"line1520")
             SetNodeValue(Line(1603), buyer, Value);
         else
-            SetNodeValue(Line(1520), buyer, SumFields(1500, buyer, 19, 1));
+            SetNodeValue(Line(1520), buyer, Cents(SumFields(1500, buyer, 19, 1)));
     } else if (series == 1400) {
         if (AttributeName == buyer) SetNodeValue(Line(103), S("amount"), Value);
         if (AttributeName == u"buyer-amount-1a") SetNodeValue(Line(1602), buyer, Value);
     } else {
-        const double hud1 =
-            SumFields(700, buyer, 4, 3) + TotalSeriesFields(800, S("line"), buyer, true, false) +
-            SumFields(900, buyer, 3, 1) + TotalSeriesFields(900, S("line"), buyer, false, false) +
-            SumFields(1000, buyer, 1, 1) + SumFields(1100, buyer, 3, 1) + SumFields(1100, buyer, 15, 9) +
-            SumFields(1200, buyer, 1, 1) + SumFields(1200, buyer, 3, 3) +
-            TotalSeriesFields(1200, S("line"), buyer, false, false) + SumFields(1300, buyer, 1, 1) +
-            TotalSeriesFields(1300, S("line"), buyer, false, false);
-        const double hud1a =
-            SumFields(800, buyer, 11, 3) + SumFields(900, buyer, 4, 1) + SumFields(1000, buyer, 1, 1) +
+        // Both columns count every line of the statement that holds a borrower's amount: the
+        // fixed lines, then the lines each fee series holds, whatever their number (an amount
+        // typed on any line the page shows reaches the total). The HUD-1A has no 700 lines.
+        const QString line = S("line");
+        const double charges =
+            TotalSeriesFields(800, line, buyer, true, false) + SumFields(900, buyer, 3, 1) +
+            TotalSeriesFields(900, line, buyer, false, false) + SumFields(1000, buyer, 1, 1) +
             SumFields(1100, buyer, 3, 1) + SumFields(1100, buyer, 15, 9) + SumFields(1200, buyer, 1, 1) +
-            SumFields(1200, buyer, 3, 3) + SumFields(1200, buyer, 7, 6) + SumFields(1300, buyer, 5, 1);
-        SetNodeValue(Line(1400), buyer, hud1);
-        SetNodeValue(Line(1400), S("buyer-amount-1a"), hud1a);
+            SumFields(1200, buyer, 3, 3) + TotalSeriesFields(1200, line, buyer, false, false) +
+            SumFields(1300, buyer, 1, 1) + TotalSeriesFields(1300, line, buyer, false, false);
+        const double hud1 = SumFields(700, buyer, 4, 3) + charges;
+        SetNodeValue(Line(1400), buyer, Cents(hud1));
+        SetNodeValue(Line(1400), S("buyer-amount-1a"), Cents(charges));
     }
 
-    // Title premium split between the agent and the underwriter.
     if ((nodeName == u"line1101" || nodeName == u"line1103" || nodeName == u"line1104") &&
-        AttributeName == buyer) {
-        const double premium = Amount(GetNodeValue(Line(1104), S("include-amount"))) +
-                               Amount(GetNodeValue(Line(1103), buyer)) +
-                               Amount(GetNodeValue(Line(1101), S("EndrTotal"), true));
-        GetNodeValue(Line(1108), S("payee"), true);
-        const QString agent = GetNodeValue(S("H"), S("settlement-agent"), true);
-        const QString description = GetNodeValue(Line(1107), S("description"), true);
-        QString bare = description;
-        bare.remove(kPortionMarker);
-        SetNodeValue(Line(1107), S("description"),
-                     bare.trimmed() == agent ? agent + kPortionSuffix : description);
-        SetNodeValue(Line(1107), S("payee"), Money(gdblAgentSplit / 100 * premium));
-        const QString underwriter = GetINISetting(S("Agent"), S("Underwritter"), S("Vidizizozazu"));
-        SetNodeValue(Line(1108), S("description"), underwriter + kPortionSuffix);
-        SetNodeValue(Line(1108), S("payee"), Money((1 - gdblAgentSplit / 100) * premium));
-        if (GetNodeValue(S("Z"), S("sales-premium-amount"), true).isEmpty() &&
-            GetNodeValue(S("Z"), S("loan-premium-amount"), true).isEmpty()) {
-            SetNodeValue(Line(1107), S("payee"), QString());
-            SetNodeValue(Line(1108), S("payee"), QString());
-        }
-    }
+        AttributeName == buyer)
+        TitlePremiumSplit();
 
     // HUD column of the comparison element that mirrors the line.
     const int n = LineNumber(nodeName);
     double v = SignedAmount(GetNodeValue(nodeName, buyer));
     const double poc = SignedAmount(GetNodeValue(nodeName, S("poc-amount")));
     if (poc != 0 && GetNodeValue(nodeName, S("POCBy")) == u"Buyer") v += poc;
+    v = Cents(v);
 
     const bool line1210Compared =
         n == 1210 && !GetNodeValue(Line(1210), S("description")).contains(kTotalOfAddendum);
@@ -128,23 +109,37 @@ void clsDiravoXML::UpdatePageTotals(const QString& nodeName, const QString& Attr
             SetNodeValue(Gfe(1203), S("amountCure"), Value);
     } else if (n >= 1302 && n <= 1398) {
         SetNodeValue(Gfe(n), S("amountHUD"), v);
-        double t1 = 0, t3 = 0;
-        auto add = [this, &t1, &t3](int i, bool create) {
-            const QString r = GetNodeValue(Gfe(i), S("rollup"), create);
-            if (r == u"1") t1 += Amount(GetNodeValue(Gfe(i), S("amountHUD")));
-            if (r == u"2") t3 += Amount(GetNodeValue(Gfe(i), S("amountHUD")));
-        };
-        for (int i = 1302; i <= 1310; ++i)
-            add(i, false);
-        if (GetNodeValue(Line(1311), S("description"), true).contains(kTotalOfAddendum)) {
-            for (int i = 1312; i <= 1398; ++i)
-                add(i, false);
-        } else {
-            add(1311, true);
-        }
-        SetNodeValue(S("GFE21301"), S("amountHUD"), t1);
-        SetNodeValue(Gfe(1301), S("amountHUD"), t3);
+        // The block totals are those of the comparison columns of the block's lines, the same
+        // whichever entry brought them here.
+        ReTotal13HUD(2);
+        ReTotal13HUD(3);
     }
 
     updateGFEAmounts();
+}
+
+void clsDiravoXML::TitlePremiumSplit() {
+    const QString buyer = S("buyer-amount");
+    const double premium = Cents(Amount(GetNodeValue(Line(1104), S("include-amount"))) +
+                                 Amount(GetNodeValue(Line(1103), buyer)) +
+                                 Amount(GetNodeValue(Line(1101), S("EndrTotal"), true)));
+    GetNodeValue(Line(1108), S("payee"), true);
+    const QString agent = GetNodeValue(S("H"), S("settlement-agent"), true);
+    const QString description = GetNodeValue(Line(1107), S("description"), true);
+    QString bare = description;
+    bare.remove(kPortionMarker);
+    SetNodeValue(Line(1107), S("description"),
+                 bare.trimmed() == agent ? agent + kPortionSuffix : description);
+    // The underwriter's portion is the rest of the premium, so the two printed portions always
+    // add up to it.
+    const double agentPortion = Cents(gdblAgentSplit / 100 * premium);
+    SetNodeValue(Line(1107), S("payee"), Money(agentPortion));
+    const QString underwriter = GetINISetting(S("Agent"), S("Underwritter"), S("Vidizizozazu"));
+    SetNodeValue(Line(1108), S("description"), underwriter + kPortionSuffix);
+    SetNodeValue(Line(1108), S("payee"), Money(premium - agentPortion));
+    if (GetNodeValue(S("Z"), S("sales-premium-amount"), true).isEmpty() &&
+        GetNodeValue(S("Z"), S("loan-premium-amount"), true).isEmpty()) {
+        SetNodeValue(Line(1107), S("payee"), QString());
+        SetNodeValue(Line(1108), S("payee"), QString());
+    }
 }

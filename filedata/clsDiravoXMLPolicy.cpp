@@ -53,7 +53,8 @@ void clsDiravoXML::UpdateLoanPolAmount(const QString& nodeName, const QString& A
             const QString element = QString::fromLatin1(t.element);
             if (element == nodeName) continue;
             if (element == u"line1105" && overridden) continue;
-            SetNodeValue(element, QString::fromLatin1(t.attribute), amt);
+            // The policy limit is kept even on a line that never had it (the blank file's 1105).
+            SetNodeValue(element, QString::fromLatin1(t.attribute), amt, element == u"line1105");
         }
     }
     gblnCommSchedBCurrent = false;
@@ -83,7 +84,7 @@ void clsDiravoXML::UpdateOwnersPolAmount(const QString& nodeName, const QString&
             const QString element = QString::fromLatin1(t.element);
             if (element == nodeName) continue;
             if (element == u"line1106" && overridden) continue;
-            SetNodeValue(element, QString::fromLatin1(t.attribute), amt);
+            SetNodeValue(element, QString::fromLatin1(t.attribute), amt, element == u"line1106");
         }
     }
     gblnCommSchedBCurrent = false;
@@ -124,15 +125,16 @@ void clsDiravoXML::SplitPaidBy(const QString& nodeName, const QString& Amount) {
     }
     const QString party =
         HUD1a() ? QStringLiteral("buyer") : Party(GetNodeValue(nodeName, QStringLiteral("paid-by"), true));
+    const double whole = Cents(*amount);
     if (party == u"split") {
-        const auto [buyer, seller] = SplitInCents(*amount);
+        const auto [buyer, seller] = SplitInCents(whole);
         SetNodeValue(nodeName, kBuyer, NumText(buyer));
         SetNodeValue(nodeName, kSeller, NumText(seller));
     } else if (party == u"seller") {
         SetNodeValue(nodeName, kBuyer, QString());
-        SetNodeValue(nodeName, kSeller, NumText(*amount));
+        SetNodeValue(nodeName, kSeller, NumText(whole));
     } else {
-        SetNodeValue(nodeName, kBuyer, NumText(*amount));
+        SetNodeValue(nodeName, kBuyer, NumText(whole));
         SetNodeValue(nodeName, kSeller, QString());
     }
     Save();
@@ -154,7 +156,8 @@ std::optional<double> clsDiravoXML::InterestOf(const QString& nodeName, qint64* 
     if (GetNodeValue(nodeName, QStringLiteral("thru-to"), true) == u"thru") ++count;
     if (days) *days = count;
     if (count <= 0) return std::nullopt;
-    const double interest = *daily * double(count);
+    // The daily amount keeps its decimals; the interest on the statement is in cents.
+    const double interest = Cents(*daily * double(count));
     if (interest == 0) return std::nullopt;
     return interest;
 }
@@ -191,7 +194,7 @@ void clsDiravoXML::UpdateInterestBuyerShare(const QString& nodeName, std::option
     if (!interest) return;
     const double p = poc ? *poc : Signed(GetNodeValue(nodeName, kPoc, true));
     const double s = seller ? *seller : Signed(GetNodeValue(nodeName, kSeller, true));
-    SetNodeValue(nodeName, kBuyer, NumText(*interest - p - s));
+    SetNodeValue(nodeName, kBuyer, CentsText(*interest - p - s));
 }
 
 void clsDiravoXML::UpdateGFE901() {
@@ -234,13 +237,17 @@ void clsDiravoXML::UpdateSellerCharges(const QString& nodeName, const QString& V
              TotalSeriesFields(1200, QStringLiteral("line"), kSeller, false, false);
     total += SumFields(1300, kSeller, 1, 1) +
              TotalSeriesFields(1300, QStringLiteral("line"), kSeller, false, false);
-    SetNodeValue(QStringLiteral("line1400"), kSeller, NumText(total));
+    SetNodeValue(QStringLiteral("line1400"), kSeller, CentsText(total));
     Save();
 }
 
 // --- transfer taxes -------------------------------------------------------------------------
 
 void clsDiravoXML::Update1203() {
+    TransferTaxes(false);
+}
+
+void clsDiravoXML::TransferTaxes(bool stampsChanged) {
     const QString l1203 = QStringLiteral("line1203");
     const QString l1204 = QStringLiteral("line1204");
     const QString l1205 = QStringLiteral("line1205");
@@ -248,70 +255,72 @@ void clsDiravoXML::Update1203() {
     const QString hudAttr = QStringLiteral("amountHUD");
     const QString cureAttr = QStringLiteral("amountCure");
 
-    // A file without a sale keeps the transfer tax its line 1203 already has.
-    if (gstrSalesAmount.isEmpty() && !GetNodeValue(l1203, kBuyer, true).isEmpty()) return;
-
     const double d4 = Signed(GetNodeValue(l1204, kDeed, true));
     const double m4 = Signed(GetNodeValue(l1204, kMortgage, true));
     const double d5 = Signed(GetNodeValue(l1205, kDeed, true));
     const double m5 = Signed(GetNodeValue(l1205, kMortgage, true));
     const double poc = Signed(GetNodeValue(l1203, kPoc, true));
+    const QString shown = GetNodeValue(l1203, kBuyer, true);
+
+    // Line 1203 gathers the stamps of lines 1204 and 1205. While neither carries a stamp, and no
+    // stamp was just corrected to nothing, an amount on 1203 was typed there (a refinance without
+    // stamp lines, say) and stays; a shown $0.00 is no amount.
+    const bool stamps = d4 != 0 || m4 != 0 || d5 != 0 || m5 != 0;
+    if (!stamps && !stampsChanged) {
+        const QString plain = OrEmpty(Signed(shown));
+        if (RawValue(l1203, kBuyer) != plain) SetNodeValue(l1203, kBuyer, plain);
+        return;
+    }
+
     const auto borrowersShare = [&] {
         return (d4 + m4 - Signed(GetNodeValue(l1204, kSeller, true))) +
                (d5 + m5 - Signed(GetNodeValue(l1205, kSeller, true)));
     };
-    const double total = borrowersShare() - poc;
-    // A file without the comparison block gets no stray comparison element.
-    const bool hasGfe = bool(FindElement(gfe));
 
-    const QString state = gstrPropState.trimmed().toUpper();
+    QString state = GetNodeValue(QStringLiteral("G"), QStringLiteral("state"), true).trimmed().toUpper();
+    if (state.isEmpty()) state = gstrPropState.trimmed().toUpper();
     const QString p4 = GetNodeValue(l1204, QStringLiteral("paid-by"), true);
     const QString p5 = GetNodeValue(l1205, QStringLiteral("paid-by"), true);
     if (state == u"CT" || state == u"MA") {
-        // Each stamp line is paid whole by one party.
+        // Each stamp line is paid whole by one party. The seller columns change without a
+        // recalculation of their own (the seller's total is taken after this, by its caller);
+        // the borrower's share goes through the recalculation, so 1400, 103, 120 and 303 follow.
         const bool seller4 = p4 == u"Seller" || p4.isEmpty();
         const bool seller5 = p5 == u"Seller" || p5.isEmpty();
+        QString buyer;
         if (seller4 && p5 == u"Buyer") {
             SetNodeValueNoEvent(l1204, kSeller, Positive(d4 + m4));
             SetNodeValueNoEvent(l1205, kSeller, QString());
-            SetNodeValueNoEvent(l1203, kBuyer, Positive(d5 + m5));
+            buyer = Positive(d5 + m5 - poc);
         } else if (p4 == u"Buyer" && seller5) {
             SetNodeValueNoEvent(l1204, kSeller, QString());
             SetNodeValueNoEvent(l1205, kSeller, Positive(d5 + m5));
-            SetNodeValueNoEvent(l1203, kBuyer, Positive(d4 + m4));
+            buyer = Positive(d4 + m4 - poc);
         } else if (p4 == u"Buyer" && p5 == u"Buyer") {
-            // The borrower pays all four amounts; seller amounts left from an earlier choice
-            // no longer reduce them.
+            // Seller amounts left from an earlier choice no longer reduce the borrower's stamps.
             SetNodeValueNoEvent(l1204, kSeller, QString());
             SetNodeValueNoEvent(l1205, kSeller, QString());
-            SetNodeValueNoEvent(l1203, kBuyer, Positive(d4 + m4 + d5 + m5 - poc));
+            buyer = Positive(d4 + m4 + d5 + m5 - poc);
         } else {
+            // Neither line is the borrower's: the seller pays both whole.
             SetNodeValueNoEvent(l1204, kSeller, Positive(d4 + m4));
             SetNodeValueNoEvent(l1205, kSeller, Positive(d5 + m5));
-            const QString hud = hasGfe ? GetNodeValue(gfe, hudAttr, true) : QString();
-            const QString cure = hasGfe ? GetNodeValue(gfe, cureAttr, true) : QString();
-            if (hud.isEmpty() && cure.isEmpty()) {
-                SetNodeValueNoEvent(l1203, kBuyer, QString());
-                if (hasGfe) {
-                    SetNodeValueNoEvent(gfe, hudAttr, QString());
-                    SetNodeValueNoEvent(gfe, cureAttr, QString());
-                }
-            }
         }
+        SetNodeValue(l1203, kBuyer, buyer);
     } else {
-        double shown = total;
-        if (total <= 0) shown = Signed(GetNodeValue(l1203, kBuyer, true));
-        SetNodeValue(l1203, kBuyer, OrEmpty(shown));
+        // The seller amounts of 1204 and 1205 are the user's; the borrower pays the rest.
+        SetNodeValue(l1203, kBuyer, Positive(borrowersShare() - poc));
     }
 
     // The borrower's taxes including those paid outside closing, from the seller columns as
     // they stand now (the state rules above may have moved them).
-    if (!hasGfe) return;
-    const double h = borrowersShare();
+    const bool hasGfe = bool(FindElement(gfe));
+    const double h = Cents(borrowersShare());
+    if (!hasGfe && h == 0) return;
+    if (!hasGfe) EnsureGfeElement(gfe);
     const double c = Signed(GetNodeValue(gfe, QStringLiteral("cureline"), true));
-    const double hud = h != 0 ? h : Signed(GetNodeValue(gfe, hudAttr, true));
-    SetNodeValue(gfe, hudAttr, OrEmpty(hud), true);
-    SetNodeValue(gfe, cureAttr, hud != 0 ? NumText(hud - c) : QString(), true);
+    SetNodeValue(gfe, hudAttr, OrEmpty(h), true);
+    SetNodeValue(gfe, cureAttr, h != 0 ? CentsText(h - c) : QString(), true);
 }
 
 // --- recording charges ----------------------------------------------------------------------
@@ -322,7 +331,8 @@ void clsDiravoXML::UpdateRecordingLine(const QString& nodeName, const QString& A
         const double amount =
             Signed(GetNodeValue(nodeName, kDeed, true)) + Signed(GetNodeValue(nodeName, kMortgage, true));
         SetNodeValue(nodeName, kAmount, OrEmpty(amount));
-        if (amount != 0) Update1203();
+        // A stamp corrected to nothing takes its tax off line 1203 as well.
+        if (amount != 0 || nodeName == u"line1204" || nodeName == u"line1205") TransferTaxes(true);
     } else {
         UpdateTransferCharges2(nodeName, AttributeName);
     }
@@ -332,25 +342,29 @@ void clsDiravoXML::UpdateRecordingLine(const QString& nodeName, const QString& A
 void clsDiravoXML::UpdateTransferCharges2(const QString& nodeName, const QString& AttributeName) {
     const QString line = nodeName.isEmpty() ? QStringLiteral("line1202") : nodeName;
     const QString l1201 = QStringLiteral("line1201");
+    const QString l1202 = QStringLiteral("line1202");
     const QString gfe1201 = QStringLiteral("GFE1201");
     const QString hudAttr = QStringLiteral("amountHUD");
     const QString prefix = QStringLiteral("line");
 
-    double dm = Signed(GetNodeValue(line, kDeed, true)) + Signed(GetNodeValue(line, kMortgage, true)) +
+    // The recording fees are those of line 1202 whichever 1200 line changed: a change of a
+    // further line must not drop them from line 1201.
+    double dm = Signed(GetNodeValue(l1202, kDeed, true)) + Signed(GetNodeValue(l1202, kMortgage, true)) +
                 TotalSeriesFields(1200, prefix, kInclude, false, false);
     if (IsTrueText(gstrHUD1A)) {
-        const double r = Signed(GetNodeValue(line, QStringLiteral("release-amount"), true));
+        const double r = Signed(GetNodeValue(l1202, QStringLiteral("release-amount"), true));
         dm += r;
-        SetNodeValue(l1201, kBuyer, NumText(dm));
+        SetNodeValue(l1201, kBuyer, OrEmpty(dm));
         SetGFE1202Column(QStringLiteral("release-amount"));
-        if (Party(GetNodeValue(QStringLiteral("line1202"), QStringLiteral("release-paid-by"), true)) ==
-            u"buyer")
-            SetNodeValue(QStringLiteral("GFE1202"), QStringLiteral("B2-R-amountHUD"), NumText(r));
+        if (Party(GetNodeValue(l1202, QStringLiteral("release-paid-by"), true)) == u"buyer") {
+            if (r != 0) EnsureGfeElement(QStringLiteral("GFE1202"));
+            SetNodeValue(QStringLiteral("GFE1202"), QStringLiteral("B2-R-amountHUD"), CentsText(r), r != 0);
+        }
         Save();
         return;
     }
-    SetNodeValue(l1201, kBuyer, NumText(dm));
-    SetNodeValue(gfe1201, hudAttr, NumText(dm));
+    SetNodeValue(l1201, kBuyer, CentsText(dm));
+    SetGfeAmount(gfe1201, hudAttr, dm);
     Save();
     SetGFE1202Column(AttributeName);
     double buyer = 0, seller = 0;
@@ -363,8 +377,8 @@ void clsDiravoXML::UpdateTransferCharges2(const QString& nodeName, const QString
     if (line == u"line1202" || (n >= 1206 && n <= 1298)) {
         const double x = buyer + further;
         SetNodeValue(l1201, kBuyer, OrEmpty(x));
-        SetNodeValue(gfe1201, hudAttr, OrEmpty(x));
-        SetNodeValue(QStringLiteral("line1202"), kSeller, OrEmpty(seller));
+        SetGfeAmount(gfe1201, hudAttr, x, true);
+        SetNodeValue(l1202, kSeller, OrEmpty(seller));
     }
     Save();
 }
@@ -389,18 +403,21 @@ void clsDiravoXML::SetGFE1202Column(const QString& kind) {
     const QString party = Party(GetNodeValue(l1202, word + QStringLiteral("-paid-by"), true));
     QString column;
     if (!fee.isEmpty()) {
-        const double amount = Signed(fee);
+        const double amount = Cents(Signed(fee));
         if (party == u"split")
             column = NumText(SplitInCents(amount).first);
         else if (party != u"seller")
             column = NumText(amount);
     }
-    SetNodeValue(QStringLiteral("GFE1202"), QStringLiteral("B2-%1-amountHUD").arg(letter), column);
+    // The borrower's share is kept even where the comparison has no element for it yet.
+    if (!column.isEmpty()) EnsureGfeElement(QStringLiteral("GFE1202"));
+    SetNodeValue(QStringLiteral("GFE1202"), QStringLiteral("B2-%1-amountHUD").arg(letter), column,
+                 !column.isEmpty());
 }
 
 void clsDiravoXML::AddLine1202Share(const QString& kind, double& BuyerTotal, double& SellerTotal) {
     const QString l1202 = QStringLiteral("line1202");
-    const double fee = Signed(GetNodeValue(l1202, kind + QStringLiteral("-amount"), true));
+    const double fee = Cents(Signed(GetNodeValue(l1202, kind + QStringLiteral("-amount"), true)));
     const QString party = Party(GetNodeValue(l1202, kind + QStringLiteral("-paid-by"), true));
     if (party == u"split") {
         const auto [buyer, seller] = SplitInCents(fee);

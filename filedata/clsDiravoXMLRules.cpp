@@ -52,6 +52,26 @@ void clsDiravoXML::RaiseAlert(const QString& message, int AlertType) {
     emit OnAlert(message, AlertType);
 }
 
+namespace {
+
+// The share of a year that the days from `first` on, `days` of them, make: each day counts as a
+// day of its own year, so a whole leap year is one year and a period across New Year takes each
+// year's days for its part.
+double YearShare(const QDate& first, qint64 days) {
+    double share = 0;
+    QDate from = first;
+    const QDate last = first.addDays(days - 1);
+    while (from <= last) {
+        const QDate yearEnd(from.year(), 12, 31);
+        const QDate to = last < yearEnd ? last : yearEnd;
+        share += double(from.daysTo(to) + 1) / double(from.daysInYear());
+        from = to.addDays(1);
+    }
+    return share;
+}
+
+} // namespace
+
 void clsDiravoXML::ProrateLine(const QString& nodeName, const QString&, const QString& Value) {
     GetNodeValue(nodeName, QStringLiteral("date-from"), true);
     GetNodeValue(nodeName, QStringLiteral("date-to"), true);
@@ -59,8 +79,10 @@ void clsDiravoXML::ProrateLine(const QString& nodeName, const QString&, const QS
     // The stored text, not the display form: "m/d/yy" would lose the century.
     const std::optional<QDate> from = ParseDateText(RawValue(nodeName, QStringLiteral("date-from")));
     const std::optional<QDate> to = ParseDateText(RawValue(nodeName, QStringLiteral("date-to")));
-    const double yearly =
-        SignedAmount(Value.isEmpty() ? RawValue(nodeName, QStringLiteral("anual-amount")) : Value);
+    const QString yearlyText = Value.isEmpty() ? RawValue(nodeName, QStringLiteral("anual-amount")) : Value;
+    // No yearly amount, or one that is no amount, prorates to nothing rather than to 0.
+    const bool yearlyIsAmount = IsNumeric(CleanSignedAmount(yearlyText));
+    const double yearly = SignedAmount(yearlyText);
 
     QString result;
     if (from && to) {
@@ -68,7 +90,7 @@ void clsDiravoXML::ProrateLine(const QString& nodeName, const QString&, const QS
         if (GetNodeValue(nodeName, QStringLiteral("thru-to"), true) == u"thru") ++days;
         const bool editingThisDate = GridCell == nodeName + QStringLiteral("_date-to");
         if (days > 0) {
-            result = NumText(yearly / 365.0 * double(days));
+            if (yearlyIsAmount) result = NumText(RoundHalfAway(yearly * YearShare(*from, days), 2));
             if (editingThisDate) RaiseAlert(QString(), 3);
         } else if (editingThisDate) {
             RaiseAlert(kDateOrderMessage, 2);

@@ -3,7 +3,10 @@
 #include "filedata/clsDiravoXML.h"
 #include "filedata/modStatementAmounts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 using namespace statement;
 
@@ -61,7 +64,7 @@ void clsDiravoXML::UpdateCashAtSettlement(const QString& nodeName, double amount
             target = QStringLiteral("line601");
         else if (hundreds == u'5')
             target = QStringLiteral("line602");
-        if (!target.isEmpty()) SetNodeValue(target, kAmount, NumText(amount));
+        if (!target.isEmpty()) SetNodeValue(target, kAmount, CentsText(amount));
         return;
     }
     if (s == 300 || s == 600) {
@@ -77,14 +80,24 @@ void clsDiravoXML::UpdateCashAtSettlement(const QString& nodeName, double amount
             // A recalculation started from the policy data keeps the description.
             if (!GridCell.startsWith(QStringLiteral("Z_"))) SetNodeValue(nodeName, kDescription, text);
         } else {
-            SetNodeValue(Line(s + 3), kAmount, NumText(std::abs(d)));
+            SetNodeValue(Line(s + 3), kAmount, CentsText(std::abs(d)));
         }
         return;
     }
     if (s == 100 || s == 200 || s == 400 || s == 500) {
         const int k = (s == 100 || s == 400) ? 12 : 19;
-        SetNodeValue(Line(s + 20), kAmount, NumText(SumFields(s, kAmount, k, 1)));
+        SetNodeValue(Line(s + 20), kAmount, CentsText(SumFields(s, kAmount, k, 1)));
     }
+}
+
+double clsDiravoXML::CommissionTotal() {
+    const QString commission = QStringLiteral("commission-amount");
+    const double c1 = Signed(GetNodeValue(QStringLiteral("line701"), commission, true));
+    const double c2 = Signed(GetNodeValue(QStringLiteral("line702"), commission, true));
+    // The shares of lines 701 and 702 are the commission once they are given; before that, the
+    // commission line 700 computes from the price and the rate.
+    if (c1 != 0 || c2 != 0) return c1 + c2;
+    return Signed(GetNodeValue(QStringLiteral("line700"), commission, true));
 }
 
 void clsDiravoXML::UpdateCommissionPaid() {
@@ -93,30 +106,96 @@ void clsDiravoXML::UpdateCommissionPaid() {
     const double c2 = Signed(GetNodeValue(QStringLiteral("line702"), commission, true));
     const double b = Signed(GetNodeValue(QStringLiteral("line703"), QStringLiteral("buyer-amount"), true));
     const double p = Signed(GetNodeValue(QStringLiteral("line704"), QStringLiteral("poc-amount"), true));
-    SetNodeValueNoEvent(QStringLiteral("line700"), commission, OrEmpty(c1 + c2));
+    const double total = CommissionTotal();
+    if (c1 != 0 || c2 != 0) SetNodeValueNoEvent(QStringLiteral("line700"), commission, OrEmpty(c1 + c2));
     SetNodeValueNoEvent(QStringLiteral("line701"), commission, OrEmpty(c1));
     SetNodeValueNoEvent(QStringLiteral("line702"), commission, OrEmpty(c2));
-    SetNodeValue(QStringLiteral("line703"), QStringLiteral("seller-amount"), OrEmpty(c1 + c2 - b - p));
+    SetNodeValue(QStringLiteral("line703"), QStringLiteral("seller-amount"), OrEmpty(total - b - p));
 }
 
-void clsDiravoXML::UpdateOriginationCure() {
-    const QString include = QStringLiteral("include-amount");
+void clsDiravoXML::UpdateOriginationCure(bool fromTheCharges) {
     const QString hud = QStringLiteral("amountHUD");
     const QString cure = QStringLiteral("amountCure");
-    const double t = SumFields(800, include, 2, 1);
-    SetNodeValue(QStringLiteral("line803"), QStringLiteral("buyer-amount"), OrEmpty(t));
+    const double t = OriginationCharge(801) + OriginationCharge(802);
+    // Line 803 is the total of 801 and 802. A run that does not come from a change of those two
+    // leaves a charge on 803 alone while they are empty: it was typed there, not computed.
+    const QString l803 = QStringLiteral("line803");
+    const bool typedOn803 =
+        !fromTheCharges && t == 0 && Signed(GetNodeValue(l803, QStringLiteral("buyer-amount"), true)) != 0;
+    if (!typedOn803) SetNodeValue(l803, QStringLiteral("buyer-amount"), OrEmpty(t));
     // The cure columns start at the settlement amount; the tolerance rules reduce them later.
-    const auto mirror = [&](const QString& line, const QString& attribute, const QString& gfe) {
-        const QString v = OrEmpty(Signed(GetNodeValue(line, attribute, true)));
-        SetNodeValue(gfe, hud, v);
-        SetNodeValue(gfe, cure, v);
+    const auto mirror = [&](const QString& gfe, double amount) {
+        const QString v = OrEmpty(amount);
+        if (!v.isEmpty()) EnsureGfeElement(gfe);
+        SetNodeValue(gfe, hud, v, !v.isEmpty());
+        SetNodeValue(gfe, cure, v, !v.isEmpty());
     };
-    mirror(QStringLiteral("line801"), include, QStringLiteral("GFE801"));
-    mirror(QStringLiteral("line802"), include, QStringLiteral("GFE802"));
-    mirror(QStringLiteral("line803"), QStringLiteral("buyer-amount"), QStringLiteral("GFE803"));
+    mirror(QStringLiteral("GFE801"), OriginationCharge(801));
+    mirror(QStringLiteral("GFE802"), OriginationCharge(802));
+    mirror(QStringLiteral("GFE803"), Signed(GetNodeValue(l803, QStringLiteral("buyer-amount"), true)));
+}
+
+double clsDiravoXML::OriginationCharge(int line) {
+    // The charge of line 801 or 802 is its amount of the origination block; a file that carries
+    // it in the borrower's column instead (an earlier layout of the grid) is read there.
+    const QString include = GetNodeValue(Line(line), QStringLiteral("include-amount"), true);
+    if (!include.isEmpty()) return Signed(include);
+    return Signed(GetNodeValue(Line(line), QStringLiteral("buyer-amount"), true));
 }
 
 // --- series totals ------------------------------------------------------------------------
+
+namespace statement {
+
+std::vector<std::pair<int, pugi::xml_node>> ExistingItems(pugi::xml_document& doc, const QString& prefix,
+                                                          int from, int to) {
+    const QByteArray p = prefix.toUtf8();
+    std::vector<std::pair<int, pugi::xml_node>> found;
+    std::vector<bool> seen(size_t(to - from + 1), false);
+    struct Walker : pugi::xml_tree_walker {
+        const QByteArray* prefix;
+        int from, to;
+        std::vector<bool>* seen;
+        std::vector<std::pair<int, pugi::xml_node>>* found;
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() != pugi::node_element) return true;
+            const char* name = n.name();
+            if (std::strncmp(name, prefix->constData(), size_t(prefix->size())) != 0) return true;
+            const char* digits = name + prefix->size();
+            int number = 0, count = 0;
+            for (const char* c = digits; *c; ++c, ++count) {
+                if (*c < '0' || *c > '9' || count >= 6) return true;
+                number = number * 10 + (*c - '0');
+            }
+            if (count == 0 || number < from || number > to || (*seen)[size_t(number - from)]) return true;
+            (*seen)[size_t(number - from)] = true;
+            found->emplace_back(number, n);
+            return true;
+        }
+    } w;
+    w.prefix = &p;
+    w.from = from;
+    w.to = to;
+    w.seen = &seen;
+    w.found = &found;
+    doc.traverse(w);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return found;
+}
+
+} // namespace statement
+
+double clsDiravoXML::ItemAmount(const pugi::xml_node& element, const QString& name, const QString& attribute,
+                                bool create) {
+    const QByteArray a = attribute.toUtf8();
+    if (const pugi::xml_attribute at = element.attribute(a.constData())) {
+        QString value = QString::fromUtf8(at.value());
+        return Signed(FormatByFieldName(value, attribute, name));
+    }
+    if (!create) return 0;
+    // A counted item lacking the attribute gets it, empty, as a read with create would add it.
+    return Signed(GetNodeValue(name, attribute, true));
+}
 
 double clsDiravoXML::TotalSeriesFields(int series, const QString& prefix, const QString& attribute,
                                        bool with803to807, bool rolledUpOnly) {
@@ -142,86 +221,80 @@ double clsDiravoXML::TotalSeriesFields(int series, const QString& prefix, const 
         for (int i = prefix == u"line" ? 803 : 804; i <= 807; ++i)
             total += Signed(GetNodeValue(prefix + QString::number(i), attribute, true));
     }
-    // The total line and its addendum lines never both count: the one that stands for the
-    // section's additional charges is the one the addendum rule names.
+    // Every line the series holds counts, before and after its total line; only a total line
+    // that stands for its addendum lines is left out, since they count by themselves.
     const int totalLine = AddendumTotalLine(series);
     const bool addendum = IsAddendumTotal(series);
-    for (int i = first; i <= series + 98; ++i) {
+    for (const auto& [i, element] : ExistingItems(GetXMLDocument(), prefix, first, series + 98)) {
         if (i == totalLine && addendum) continue;
-        if (i > totalLine && !addendum) continue;
-        const QString element = prefix + QString::number(i);
-        if (GetNodeValue(element, kDescription) == kMissingNode) continue;
         if (rolledUpOnly && ToNumber(GetNodeValue(Line(i), QStringLiteral("rollup"))) != 1) continue;
-        total += Signed(GetNodeValue(element, attribute, true));
+        total += ItemAmount(element, prefix + QString::number(i), attribute, true);
+    }
+    return total;
+}
+
+double clsDiravoXML::SeriesItemsTotal(const QString& prefix, const QString& attribute, int from, int to,
+                                      int totalLine) {
+    // The block's lines up to its total line, or, when the total line stands for its addendum
+    // lines, those instead of it.
+    const bool addendum = IsAddendumTotal(GetNodeSeries(QStringLiteral("line") + QString::number(totalLine)));
+    double total = 0;
+    for (const auto& [i, element] : ExistingItems(GetXMLDocument(), prefix, from, to)) {
+        if ((i == totalLine && addendum) || (i > totalLine && !addendum)) continue;
+        total += std::abs(ItemAmount(element, prefix + QString::number(i), attribute, false));
     }
     return total;
 }
 
 // --- block totals of the 1200 and 1300 sections ----------------------------------------------
 
-namespace {
-
-// Block amounts count without sign, and a missing element or attribute counts 0.
-double BlockAmount(clsDiravoXML& doc, const QString& element, const QString& attribute) {
-    return Unsigned(doc.GetNodeValue(element, attribute));
+void clsDiravoXML::SetGfeAmount(const QString& element, const QString& attribute, double value,
+                                bool zeroAsEmpty) {
+    // A comparison amount is kept wherever it is due: a missing element or attribute is made for
+    // it. Nothing is made just to hold a zero.
+    const double v = Cents(value);
+    if (v != 0) EnsureGfeElement(element);
+    SetNodeValue(element, attribute, v == 0 && zeroAsEmpty ? QString() : NumText(v), v != 0);
 }
 
-} // namespace
+// Block amounts count without sign, and a missing element or attribute counts 0.
 
 void clsDiravoXML::ReTotal12GFE() {
     double total = 0;
     for (const char* column : {"B2-D-amountGFE", "B2-M-amountGFE", "B2-R-amountGFE"})
-        total += BlockAmount(*this, QStringLiteral("GFE1202"), QString::fromLatin1(column));
+        total += Unsigned(GetNodeValue(QStringLiteral("GFE1202"), QString::fromLatin1(column)));
     const QString attribute = QStringLiteral("amountGFE");
-    const bool addendum = IsAddendumTotal(1200);
-    for (int i = 1206; i <= 1298; ++i) {
-        if ((i == 1210 && addendum) || (i > 1210 && !addendum)) continue;
-        total += BlockAmount(*this, QStringLiteral("GFE%1").arg(i), attribute);
-    }
-    SetNodeValue(QStringLiteral("GFE1201"), attribute, NumText(total));
+    total += SeriesItemsTotal(QStringLiteral("GFE"), attribute, 1206, 1298, 1210);
+    SetGfeAmount(QStringLiteral("GFE1201"), attribute, total);
     Save();
 }
 
 void clsDiravoXML::ReTotal12HUD() {
     double total = 0;
     for (const char* column : {"B2-D-amountHUD", "B2-M-amountHUD", "B2-R-amountHUD"})
-        total += BlockAmount(*this, QStringLiteral("GFE1202"), QString::fromLatin1(column));
-    const bool addendum = IsAddendumTotal(1200);
-    for (int i = 1206; i <= 1298; ++i) {
-        if ((i == 1210 && addendum) || (i > 1210 && !addendum)) continue;
-        total += BlockAmount(*this, QStringLiteral("GFE%1").arg(i), QStringLiteral("B2-amountHUD"));
-    }
-    SetNodeValue(QStringLiteral("GFE1201"), QStringLiteral("amountHUD"), NumText(total));
+        total += Unsigned(GetNodeValue(QStringLiteral("GFE1202"), QString::fromLatin1(column)));
+    total += SeriesItemsTotal(QStringLiteral("GFE"), QStringLiteral("B2-amountHUD"), 1206, 1298, 1210);
+    SetGfeAmount(QStringLiteral("GFE1201"), QStringLiteral("amountHUD"), total);
     Save();
 }
 
-namespace {
-
-void ReTotal13(clsDiravoXML& doc, int bucketnum, const QString& side, bool addendum) {
+void clsDiravoXML::ReTotal13(int bucketnum, const QString& side) {
     if (bucketnum != 2 && bucketnum != 3) {
-        doc.Save();
+        Save();
         return;
     }
     const QString prefix = bucketnum == 2 ? QStringLiteral("GFE2") : QStringLiteral("GFE");
     const QString attribute = QStringLiteral("B%1-amount").arg(bucketnum) + side;
-    double total = 0;
-    for (int i = 1302; i <= 1398; ++i) {
-        if ((i == 1311 && addendum) || (i > 1311 && !addendum)) continue;
-        total += BlockAmount(doc, prefix + QString::number(i), attribute);
-    }
+    const double total = SeriesItemsTotal(prefix, attribute, 1302, 1398, 1311);
     const QString target = bucketnum == 2 ? QStringLiteral("GFE21301") : QStringLiteral("GFE1301");
-    // Written with create; a file without the comparison element has nowhere to keep it.
-    if (doc.GetNodeValue(target, QString()) != kMissingNode)
-        doc.SetNodeValue(target, QStringLiteral("amount") + side, NumText(total), true);
-    doc.Save();
+    SetGfeAmount(target, QStringLiteral("amount") + side, total);
+    Save();
 }
 
-} // namespace
-
 void clsDiravoXML::ReTotal13GFE(int bucketnum) {
-    ReTotal13(*this, bucketnum, QStringLiteral("GFE"), IsAddendumTotal(1300));
+    ReTotal13(bucketnum, QStringLiteral("GFE"));
 }
 
 void clsDiravoXML::ReTotal13HUD(int bucketnum) {
-    ReTotal13(*this, bucketnum, QStringLiteral("HUD"), IsAddendumTotal(1300));
+    ReTotal13(bucketnum, QStringLiteral("HUD"));
 }

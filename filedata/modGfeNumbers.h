@@ -22,6 +22,13 @@ inline double Amount(const QString& text) {
 inline double SignedAmount(const QString& text) {
     return Num(CleanSignedAmount(text));
 }
+// A computed amount in whole cents, half away from zero.
+inline double Cents(double value) {
+    return RoundHalfAway(value, 2);
+}
+inline QString CentsText(double value) {
+    return NumText(Cents(value));
+}
 inline QString Money(double value) {
     return FormatNumber(value, QStringLiteral("$#,##0.00"));
 }

@@ -5,9 +5,12 @@
 #include "app/VbNumbers.h"
 #include "app/modOther.h"
 
+#include "platform/Xml.h"
+
 #include <QString>
 
 #include <utility>
+#include <vector>
 
 namespace statement {
 
@@ -22,13 +25,26 @@ inline double Unsigned(const QString& text) {
     return ToNumber(CleanAmount(text));
 }
 
-// The text a computed amount is stored as: a plain number, or empty for no amount.
+// A computed statement amount in whole cents, half away from zero, so that printed lines add
+// up to their printed totals. Daily amounts and rates are never passed through here.
+inline double Cents(double value) {
+    return RoundHalfAway(value, 2);
+}
+
+// The text a computed amount is stored as: a plain number in cents.
+inline QString CentsText(double value) {
+    return NumText(Cents(value));
+}
+
+// The same, or empty for no amount.
 inline QString OrEmpty(double value) {
-    return value == 0 ? QString() : NumText(value);
+    const double v = Cents(value);
+    return v == 0 ? QString() : NumText(v);
 }
 
 inline QString Positive(double value) {
-    return value > 0 ? NumText(value) : QString();
+    const double v = Cents(value);
+    return v > 0 ? NumText(v) : QString();
 }
 
 // An amount shared by two parties in whole cents: the first share is the half rounded to the
@@ -65,5 +81,11 @@ inline bool IsTrueText(const QString& text) {
     const auto n = NumericValue(t);
     return n && *n != 0;
 }
+
+// The elements named prefix and a number from `from` to `to` that the file holds, the first of
+// each name (the one every look-up finds), in the order of their numbers. One walk of the
+// document instead of a look-up for every number a series could have.
+std::vector<std::pair<int, pugi::xml_node>> ExistingItems(pugi::xml_document& doc, const QString& prefix,
+                                                          int from, int to);
 
 } // namespace statement

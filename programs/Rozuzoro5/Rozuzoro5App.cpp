@@ -1,10 +1,11 @@
 #include "Rozuzoro5App.h"
 
 #include "app/modGlobals.h"
+#include "fileeditor/modFileEditorWindows.h"
+#include "frmLineTotalChange.h"
 #include "frmSplash.h"
 #include "frmUpToDate.h"
 #include "mainwindow/clsFilesIndex.h"
-#include "fileeditor/modFileEditorWindows.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/DialogPrompts.h"
@@ -58,6 +59,8 @@ StartupOutcome Rozuzoro5Startup::run(const QStringList& arguments) {
     // A later start may ask for the front while this one is still starting up.
     QObject::connect(&instance, &SingleInstance::activationRequested, &instance,
                      [this] { raiseMainWindow(); });
+    // The reserve lines' question whether to recalculate a line total is asked in its window.
+    InstallLineTotalChangeDialog();
     const StartupOutcome outcome = Main(arguments, hooks);
     if (outcome == StartupOutcome::MainWindowShown) {
         // An instance allowed to run beside another one claims only when nobody holds it.

@@ -88,8 +88,11 @@ TEST_F(Office, PathsAndSettingsDerivedFromTheSharedIni) {
     EXPECT_EQ(gstrUtilityList,
               "Oil|1,Gas|1,Propane|1,Water|2,Sewer|2,General|3,Date Range|4,Rent|5,Condo Fee|5");
     EXPECT_DOUBLE_EQ(gdblAgentSplit, 12.5);
-    EXPECT_EQ(gintGeneralDecimals, 0);
-    EXPECT_EQ(gintHUDLine900Decimals, 0);
+    // Never saved: the options dialog's "2 Places", stored at this first start.
+    EXPECT_EQ(gintGeneralDecimals, 2);
+    EXPECT_EQ(gintHUDLine900Decimals, 2);
+    EXPECT_EQ(gintHUDLine1000Decimals, 2);
+    EXPECT_EQ(platform::GetSetting("Rozuzoro5", "Options", "GeneralDecimals"), "2");
     EXPECT_EQ(glngFSize, 8);
     EXPECT_EQ(glngGFontSize, 100);
     EXPECT_EQ(gstrFileFolders, "Active,Archived,Deleted");
@@ -122,6 +125,21 @@ TEST_F(Office, BadStoredNumbersKeepTheirDefaults) {
     EXPECT_EQ(gintHUDLine1000Decimals, 0);
     EXPECT_EQ(rebuilds, 0);
     EXPECT_EQ(gstrStateDocFolders, "CT|Connecticut,MA|Massachusetts,Misc|Misc");
+}
+
+TEST_F(Office, MissingDecimalsTakeTheChoiceTheOptionsDialogShows) {
+    // Each HUD key missing takes the choice of the key before it, as the dialog shows them.
+    platform::SaveSetting("Rozuzoro5", "Options", "GeneralDecimals", "4");
+    InitGlobals(hooks);
+    EXPECT_EQ(gintGeneralDecimals, 4);
+    EXPECT_EQ(gintHUDLine900Decimals, 4);
+    EXPECT_EQ(gintHUDLine1000Decimals, 4);
+    EXPECT_EQ(platform::GetSetting("Rozuzoro5", "Options", "HUDLine1000Decimals"), "4");
+    // A stored value, even one that is no choice, is the user's and stays.
+    platform::SaveSetting("Rozuzoro5", "Options", "GeneralDecimals", "");
+    InitGlobals(hooks);
+    EXPECT_EQ(platform::GetSetting("Rozuzoro5", "Options", "GeneralDecimals", "absent"), "");
+    EXPECT_EQ(gintGeneralDecimals, 0);
 }
 
 TEST_F(Office, MissingFolderOfTheDataTreeIsAnErrorForTheStartUp) {

@@ -25,10 +25,10 @@ TEST(PageTotals, Line1400BothColumnsAndLine103) {
     f.doc.SetNodeValue(Line(1101), "buyer-amount", "500");
     // HUD-1: 803 + 813 (addendum line in place of 812) + 1101 + 1302 + 1305.
     EXPECT_EQ(f.raw("line1400", "buyer-amount"), "1745.5");
-    // HUD-1A: fixed ranges 803 to 811, so neither 812 nor its addendum line.
-    EXPECT_EQ(f.raw("line1400", "buyer-amount-1a"), "1730.5");
+    // HUD-1A: the same lines (it has no 700 section): every line its page shows counts.
+    EXPECT_EQ(f.raw("line1400", "buyer-amount-1a"), "1745.5");
     EXPECT_EQ(f.raw("line103", "amount"), "1745.5");
-    EXPECT_EQ(f.raw("line1602", "buyer-amount"), "1730.5");
+    EXPECT_EQ(f.raw("line1602", "buyer-amount"), "1745.5");
     EXPECT_EQ(f.raw("line120", "amount"), "1745.5") << "line 103 reaches the borrower's total";
     EXPECT_EQ(f.raw("line301", "amount"), "1745.5");
     EXPECT_EQ(f.raw("line303", "amount"), "1745.5");
@@ -205,15 +205,17 @@ TEST(PageTotals, GfeHudColumnFollowsTheLine) {
          "GFE1203",
          "amountCure",
          "50"},
+        // The bucket totals are those of the block's comparison columns, not of the lines'
+        // plain HUD amounts.
         {"1300 block bucket totals",
-         "<GFE1302 rollup=\"1\" amountHUD=\"\"/><GFE1303 rollup=\"2\" amountHUD=\"40\"/>"
-         "<GFE1304 rollup=\"1\" amountHUD=\"$10.00\"/><GFE21301 amountHUD=\"\"/><GFE1301 amountHUD=\"\"/>",
+         "<GFE21302 B2-amountHUD=\"25\"/><GFE1303 rollup=\"1\" amountHUD=\"40\"/>"
+         "<GFE21304 B2-amountHUD=\"$10.00\"/><GFE21301 amountHUD=\"\"/><GFE1301 amountHUD=\"\"/>",
          {},
          1302,
          "30",
          "GFE21301",
          "amountHUD",
-         "40"},
+         "35"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

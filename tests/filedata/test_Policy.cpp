@@ -271,7 +271,8 @@ TEST(InterestLine, DailyInterestTimesDays) {
     const Case cases[] = {
         {"to", "1/15/2011", "to", "2/1/2011", "12.5", "212.5", "/day (17days)", "17"},
         {"thru", "1/15/2011", "thru", "2/1/2011", "12.5", "225", "/day (18days)", "18"},
-        {"more decimals than the display", "1/15/2011", "to", "2/1/2011", "12.3456", "209.8752",
+        // The daily amount keeps its decimals; the interest is in cents.
+        {"more decimals than the display", "1/15/2011", "to", "2/1/2011", "12.3456", "209.88",
          "/day (17days)", "17"},
         {"same day, to: no interest", "7/1/2024", "to", "7/1/2024", "12.5", "", "/day (0days)", "0"},
         {"same day, thru: one day", "7/1/2024", "thru", "7/1/2024", "12.5", "12.5", "/day (1days)", "1"},
@@ -394,10 +395,10 @@ TEST(SellerCharges, Line1400SellerColumnAndLine502) {
         const char* total;
     };
     const Case cases[] = {
-        // 703 3500, 704 1, 805 10, 812 200, 901 100, 1109 30, 1204 400, 1311 7; line 990 is an
-        // addendum line of a 900 section without addendum total and does not count.
-        {"Other", "4248"},
-        {"Total of Addendum", "4068"}, // 813 in place of 812
+        // 703 3500, 704 1, 805 10, 812 200, 813 20, 901 100, 990 0.5, 1109 30, 1204 400, 1311 7:
+        // every line a series holds counts, also after its total line.
+        {"Other", "4268.5"},
+        {"Total of Addendum", "4068.5"}, // 812 stands for 813, which counts by itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line812);
@@ -471,7 +472,8 @@ TEST(TransferTaxes, ByState) {
 TEST(TransferTaxes, RefinanceKeepsLine1203AndItsComparison) {
     FileInfoGuard info;
     gstrSalesAmount.clear();
-    Doc d(TransferFile("300", "", "", "", "", "", "", "", "400", ""));
+    // No stamp on 1204 or 1205: the amount on 1203 was typed there.
+    Doc d(TransferFile("", "", "", "", "", "", "", "", "400", ""));
     d.doc.SetNodeValueNoEvent("GFE1203", "amountHUD", "400");
     d.doc.Save();
     const QByteArray before = d.tree.read("file1.xml");
@@ -499,7 +501,7 @@ TEST(TransferTaxes, StampLineAmountAndItsZeroCase) {
     Doc d(TransferFile("0", "0", "", "", "", "", "", "", "90", ""));
     d.doc.UpdateRecordingLine("line1204", "deed-amount");
     EXPECT_EQ(d.raw("line1204", "amount"), "");
-    EXPECT_EQ(d.raw("line1203", "buyer-amount"), "90") << "no transfer-tax run for a zero line";
+    EXPECT_EQ(d.raw("line1203", "buyer-amount"), "") << "a stamp corrected to nothing takes its tax off 1203";
     EXPECT_EQ(d.raw("GFE1203", "amountHUD"), "");
     d.doc.SetNodeValueNoEvent("line1204", "deed-amount", "$1,000.00");
     d.doc.UpdateRecordingLine("line1204", "deed-amount");

@@ -100,22 +100,26 @@ TEST(Proration, Table) {
         int alert; // 0 none, else the alert type raised
     };
     const Case cases[] = {
-        {"full year to", "1/1/2024", "12/31/2024", "to", "3,650.00", "", false, "3650", 0},
-        {"full year thru", "1/1/2024", "12/31/2024", "thru", "3,650.00", "", false, "3660", 0},
-        {"quarter to", "1/1/2024", "4/1/2024", "to", "$1,200.00", "", false, "299.178082191781", 0},
-        {"typed yearly amount", "1/1/2024", "4/1/2024", "to", "", "1,200.00", false, "299.178082191781", 0},
+        // A day is a day of its own year: 2024 has 366 of them; amounts are in cents.
+        {"leap year less its last day", "1/1/2024", "12/31/2024", "to", "3,650.00", "", false, "3640.03", 0},
+        {"whole leap year is the yearly amount", "1/1/2024", "12/31/2024", "thru", "3,650.00", "", false,
+         "3650", 0},
+        {"whole common year", "1/1/2025", "12/31/2025", "thru", "1200", "", false, "1200", 0},
+        {"across New Year: each year's days", "7/1/2024", "6/30/2025", "thru", "1200", "", false, "1198.35",
+         0},
+        {"quarter to", "1/1/2024", "4/1/2024", "to", "$1,200.00", "", false, "298.36", 0},
+        {"typed yearly amount", "1/1/2024", "4/1/2024", "to", "", "1,200.00", false, "298.36", 0},
+        {"yearly amount that is no amount", "1/1/2024", "4/1/2024", "to", "n/a", "", false, "", 0},
+        {"no yearly amount", "1/1/2024", "4/1/2024", "to", "", "", false, "", 0},
         {"same day to, editing", "7/1/2024", "7/1/2024", "to", "365", "", true, "", 2},
         {"same day to, not editing", "7/1/2024", "7/1/2024", "to", "365", "", false, "", 0},
         {"same day thru", "7/1/2024", "7/1/2024", "thru", "365", "", true, "1", 3},
         {"reversed dates", "3/15/2024", "3/1/2024", "thru", "365", "", true, "", 2},
         {"empty first date", "", "3/1/2024", "thru", "365", "", true, "", 0},
         {"no date at all", "soon", "3/1/2024", "thru", "365", "", false, "", 0},
-        {"credit typed in parentheses", "1/1/2024", "4/1/2024", "to", "", "(1,200.00)", false,
-         "-299.178082191781", 0},
-        {"the same credit stored", "1/1/2024", "4/1/2024", "to", "(1,200.00)", "", false, "-299.178082191781",
-         0},
-        {"credit stored with a minus", "1/1/2024", "4/1/2024", "to", "-1200", "", false, "-299.178082191781",
-         0},
+        {"credit typed in parentheses", "1/1/2024", "4/1/2024", "to", "", "(1,200.00)", false, "-298.36", 0},
+        {"the same credit stored", "1/1/2024", "4/1/2024", "to", "(1,200.00)", "", false, "-298.36", 0},
+        {"credit stored with a minus", "1/1/2024", "4/1/2024", "to", "-1200", "", false, "-298.36", 0},
         {"four-digit year kept", "12/1/1929", "12/31/1929", "thru", "365", "", false, "31", 0},
     };
     for (const Case& c : cases) {

@@ -234,15 +234,16 @@ TEST(SeriesTotals, TotalLineOrItsAddendumLinesNeverBoth) {
         double total;
     };
     const Case cases[] = {
-        {"no addendum: 803-807 and 808, 812", "Other fees", "line", true, false, 100 + 20 + 3 + 1000 + 5000},
+        {"no addendum: 803-807, 808, 812 and the lines after it", "Other fees", "line", true, false,
+         100 + 20 + 3 + 1000 + 5000 + 40 + 2},
         {"addendum: 813 and 898 instead of 812", "Total of Addendum", "line", true, false,
          100 + 20 + 3 + 1000 + 42},
         {"addendum text in another case is no addendum", "total of addendum", "line", true, false,
-         100 + 20 + 3 + 1000 + 5000},
+         100 + 20 + 3 + 1000 + 5000 + 40 + 2},
         {"without 803-807", "Total of Addendum", "line", false, false, 1000 + 42},
         {"rolled up only: 803 not rolled up still counts as a fixed item", "Total of Addendum", "line", true,
          true, 100 + 20 + 3 + 1000 + 40},
-        {"comparison elements start at 804", "Other fees", "GFE", true, false, 7 + 11},
+        {"comparison elements start at 804", "Other fees", "GFE", true, false, 7 + 11 + 13},
         {"comparison elements under the addendum", "Total of Addendum", "GFE", true, false, 7 + 13},
     };
     for (const Case& c : cases) {
@@ -302,10 +303,10 @@ TEST(BlockTotals, RecordingChargesBlock) {
     }
 }
 
-TEST(BlockTotals, MissingTargetAttributeStaysMissing) {
+TEST(BlockTotals, MissingTargetAttributeIsMadeForTheTotal) {
     Doc d(SmallFile({R"(<GFE1201 amountHUD=""/>)", R"(<GFE1206 amountGFE="10"/>)"}));
     d.doc.ReTotal12GFE();
-    EXPECT_EQ(AttributesOnDisk(d.path, "GFE1201"), "amountHUD=");
+    EXPECT_EQ(AttributesOnDisk(d.path, "GFE1201"), "amountHUD=;amountGFE=10") << "the total is not lost";
 }
 
 TEST(BlockTotals, Section1300ByBucket) {

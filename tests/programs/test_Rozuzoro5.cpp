@@ -2,7 +2,9 @@
 #include "Rozuzoro5App.h"
 #include "app/modAPI.h"
 #include "app/modGlobals.h"
+#include "app/modLineTotal.h"
 #include "app/modMain.h"
+#include "frmLineTotalChange.h"
 #include "frmUpToDate.h"
 #include "mainwindow/frmMain.h"
 #include "platform/UserSettings.h"
@@ -15,7 +17,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -80,6 +84,19 @@ TEST_F(Installed, StartsAndShowsTheMainWindow) {
     EXPECT_TRUE(w->isVisible());
     w->Action("FILE:EXIT")->trigger();
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Installed, TheReserveLineQuestionIsAskedInItsWindow) {
+    const LineTotalChangeHandler before = SetLineTotalChangeHandler({});
+    Rozuzoro5Startup startup;
+    ASSERT_EQ(startup.run({}), StartupOutcome::MainWindowShown);
+    // The document asks; the user answers "Recalculate Line Total" in the program's window.
+    QTimer::singleShot(0, [] { frmLineTotalChange::Instance().cmdRecalculate->click(); });
+    EXPECT_EQ(AskLineTotalChange(), 6);
+    QTimer::singleShot(0, [] { frmLineTotalChange::Instance().cmdKeep->click(); });
+    EXPECT_EQ(AskLineTotalChange(), 7);
+    SetLineTotalChangeHandler(before);
+    qobject_cast<frmMain*>(startup.mainWindow())->Action("FILE:EXIT")->trigger();
 }
 
 TEST_F(Installed, NothingInstalledAsksForTheSettingsFileAndEndsOnCancel) {
