@@ -282,7 +282,6 @@ struct Chain {
     const char* name;
     std::vector<std::pair<const char*, const char*>> entries;                // key, typed text
     std::vector<std::tuple<const char*, const char*, const char*>> expected; // element, attribute, stored
-    const char* pending = nullptr; // the arithmetic does not do this yet
 };
 
 void PrintTo(const Chain& c, std::ostream* os) {
@@ -293,8 +292,6 @@ class EntryChain : public GridFixture, public ::testing::WithParamInterface<Chai
 
 TEST_P(EntryChain, ReachesItsTotals) {
     const Chain& c = GetParam();
-    // RZ_RUN_PENDING=1 runs the pending rows as well (to see whether the arithmetic does it now).
-    if (c.pending && !qEnvironmentVariableIsSet("RZ_RUN_PENDING")) GTEST_SKIP() << c.pending;
     gstrSalesAmount.clear();
     gstrLoanAmount.clear();
     for (const auto& [key, text] : c.entries)
@@ -340,14 +337,10 @@ INSTANTIATE_TEST_SUITE_P(
               {{"line1004", "include-amount", "250"}, {"line1001", "buyer-amount", "250"}}},
         Chain{"AggregateLineCountsInTheReserves",
               {{"line1008_include-amount", "-50"}, {"line1004_include-amount", "250"}},
-              {{"line1008", "include-amount", "-50"}, {"line1001", "buyer-amount", "200"}},
-              "line 1008: the reserve total counts lines 1001 to 1007 only until the arithmetic counts "
-              "every line of section 1000"},
+              {{"line1008", "include-amount", "-50"}, {"line1001", "buyer-amount", "200"}}},
         Chain{"LenderPolicyLimitFollowsTheLoan",
               {{"line202_amount", "200000"}},
-              {{"line1105", "include-amount", "200000"}},
-              "line 1105: the loan policy amount is written without creating include-amount, which the "
-              "blank file's line lacks, until the arithmetic creates it"},
+              {{"line1105", "include-amount", "200000"}}},
         Chain{"TitleChargeInBothColumns",
               {{"line1101_buyer-amount", "500"}, {"line1101_seller-amount", "200"}},
               {{"line1400", "buyer-amount", "500"},
@@ -361,9 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"line1604", "buyer-amount", "199000"}}},
         Chain{"CommissionReachesTheSellersCharges",
               {{"line700_price-amount", "250000"}, {"line700_rate", "6"}},
-              {{"line700", "commission-amount", "15000"}, {"line703", "seller-amount", "15000"}},
-              "line 703: a commission computed on line 700 reaches line 703 only through the arithmetic "
-              "still to be mended"}),
+              {{"line700", "commission-amount", "15000"}, {"line703", "seller-amount", "15000"}}}),
     [](const ::testing::TestParamInfo<Chain>& info) { return std::string(info.param.name); });
 
 namespace {
