@@ -1,5 +1,7 @@
 #include "clsFilesIndex.h"
 
+#include "platform/Xml.h"
+
 #include "app/modAPI.h"
 #include "app/modGlobals.h"
 #include "app/modStrings.h"
@@ -39,7 +41,7 @@ QString Attr(const pugi::xml_node& n, const char* name) {
 void SetAttr(pugi::xml_node n, const char* name, const QString& value) {
     pugi::xml_attribute a = n.attribute(name);
     if (!a) a = n.append_attribute(name);
-    a.set_value(value.toUtf8().constData());
+    a.set_value(platform::XmlStorableUtf8(value).constData());
 }
 
 // The index's closing form of a settlement date: the short date, or empty when it is no date.
@@ -55,7 +57,9 @@ void AppendAttr(QByteArray& out, const char* name, const QByteArray& value) {
     out += "='";
     // Text that is not UTF-8 goes through the same replacement a QString would make.
     const QByteArray clean = QUtf8StringView(value).isValidUtf8() ? value : QString::fromUtf8(value).toUtf8();
-    for (const char c : clean) {
+    for (char c : clean) {
+        // A control character read from an old closing file would make the index unreadable.
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') c = ' ';
         switch (c) {
         case '&':
             out += "&amp;";

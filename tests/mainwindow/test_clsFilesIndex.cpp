@@ -174,6 +174,23 @@ TEST(RebuildFilesIndex, EntriesFromAFixtureTree) {
     EXPECT_EQ(A(e, "status"), "Open");
 }
 
+// An older closing file may hold a control character XML 1.0 cannot carry (a word processor's
+// line break typed into a name); the index built from it must still be readable.
+TEST(RebuildFilesIndex, AControlCharacterInAClosingFileLeavesTheIndexReadable) {
+    IndexTree x;
+    Hud h;
+    h.fname1 = "Ann";
+    h.lname1 = "Lee";
+    QByteArray xml = fixtures::HudXml(h);
+    xml.replace("lname1=\"Lee\"", "lname1=\"Le&#11;e\"");
+    x.t.write("Data/Files/Active/file5.xml", xml);
+    ASSERT_TRUE(bool(x.index.Rebuild()));
+    pugi::xml_document doc;
+    const pugi::xml_node e = x.entry(doc, "5");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(A(e, "buyers"), "Ann Le e");
+}
+
 TEST(RebuildFilesIndex, KeepsTheMarksOfFilesThatStillExistUnlessReleasingAll) {
     IndexTree x;
     fixtures::WriteHud(x.t, "Active", "1", Hud());
