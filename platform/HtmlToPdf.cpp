@@ -17,10 +17,9 @@ protected:
 
 } // namespace
 
-WriteResult HtmlToPdf(const QString& html, const QString& pdfPath, const QPageSize& pageSize,
-                      PdfOrientation orientation, const QMarginsF& margins, const QString& creator) {
+WriteResult WritePdf(const QString& pdfPath, const QString& creator,
+                     const std::function<QString(QPdfWriter&)>& render) {
     if (pdfPath.isEmpty()) return {false, QStringLiteral("No file name was given for the PDF.")};
-    if (!pageSize.isValid()) return {false, QStringLiteral("%1: the page size is not valid.").arg(pdfPath)};
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -28,18 +27,28 @@ WriteResult HtmlToPdf(const QString& html, const QString& pdfPath, const QPageSi
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
         if (!creator.isEmpty()) writer.setCreator(creator);
+        const QString error = render(writer);
+        if (!error.isEmpty()) return {false, error};
+    }
+    if (bytes.isEmpty()) return {false, QStringLiteral("%1: the PDF could not be made.").arg(pdfPath)};
+    return WriteFileAtomic(pdfPath, bytes);
+}
+
+WriteResult HtmlToPdf(const QString& html, const QString& pdfPath, const QPageSize& pageSize,
+                      PdfOrientation orientation, const QMarginsF& margins, const QString& creator) {
+    if (!pageSize.isValid()) return {false, QStringLiteral("%1: the page size is not valid.").arg(pdfPath)};
+    return WritePdf(pdfPath, creator, [&](QPdfWriter& writer) {
         const QPageLayout layout(pageSize,
                                  orientation == PdfOrientation::Landscape ? QPageLayout::Landscape
                                                                           : QPageLayout::Portrait,
                                  margins, QPageLayout::Point);
         if (!writer.setPageLayout(layout))
-            return {false, QStringLiteral("%1: the page layout cannot be used.").arg(pdfPath)};
+            return QStringLiteral("%1: the page layout cannot be used.").arg(pdfPath);
         ClosedDocument doc;
         doc.setHtml(html);
         doc.print(&writer);
-    }
-    if (bytes.isEmpty()) return {false, QStringLiteral("%1: the PDF could not be made.").arg(pdfPath)};
-    return WriteFileAtomic(pdfPath, bytes);
+        return QString();
+    });
 }
 
 } // namespace platform

@@ -9,7 +9,16 @@
 #include <QPageSize>
 #include <QString>
 
+#include <functional>
+
+class QPdfWriter;
+
 namespace platform {
+
+// Renders into a PDF writer in memory and writes the file atomically. render lays out the pages
+// (after setting the page layout it needs) and returns an error text, empty on success.
+WriteResult WritePdf(const QString& pdfPath, const QString& creator,
+                     const std::function<QString(QPdfWriter&)>& render);
 
 // The converters' orientation codes: 1 portrait, 2 landscape.
 enum class PdfOrientation { Portrait = 1, Landscape = 2 };

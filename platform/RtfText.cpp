@@ -15,11 +15,6 @@ constexpr char16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QChar FromCp1252(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F) return QChar(kCp1252High[b - 0x80]);
-    return QChar(char16_t(b));
-}
-
 // Groups whose content is never document text.
 bool IsSkippedDestination(const QByteArray& word) {
     static const QByteArray kWords[] = {
@@ -83,7 +78,7 @@ public:
             case '\n':
                 break;
             default:
-                put(FromCp1252(static_cast<unsigned char>(c)));
+                put(Cp1252ToChar(static_cast<unsigned char>(c)));
                 break;
             }
         }
@@ -175,7 +170,7 @@ private:
             const int hi = HexValue(m_in.at(m_pos)), lo = HexValue(m_in.at(m_pos + 1));
             if (hi < 0 || lo < 0) break;
             m_pos += 2;
-            put(FromCp1252(static_cast<unsigned char>(hi * 16 + lo)));
+            put(Cp1252ToChar(static_cast<unsigned char>(hi * 16 + lo)));
             break;
         }
         case '\r':
@@ -231,6 +226,20 @@ private:
 
 bool IsRtf(const QByteArray& bytes) {
     return bytes.trimmed().startsWith("{\\rtf");
+}
+
+QChar Cp1252ToChar(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F) return QChar(kCp1252High[b - 0x80]);
+    return QChar(char16_t(b));
+}
+
+unsigned char CharToCp1252(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
+    for (int i = 0; i < 32; ++i) {
+        if (kCp1252High[i] == u && (u < 0x80 || u > 0x9F)) return static_cast<unsigned char>(0x80 + i);
+    }
+    return 0;
 }
 
 QString RtfToPlainText(const QByteArray& rtf) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QChar>
 #include <QString>
 
 namespace platform {
@@ -13,5 +14,9 @@ bool IsRtf(const QByteArray& bytes);
 // the character N with its fallback characters skipped; \{ \} \\ as themselves.
 // Never fails: what it cannot read it leaves out.
 QString RtfToPlainText(const QByteArray& rtf);
+
+// Windows-1252 decoding of one byte, and encoding of one character (0 when it has none).
+QChar Cp1252ToChar(unsigned char b);
+unsigned char CharToCp1252(QChar c);
 
 } // namespace platform

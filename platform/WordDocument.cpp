@@ -1,5 +1,7 @@
 #include "platform/WordDocument.h"
 
+#include "platform/HtmlToPdf.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
@@ -19,12 +21,6 @@
 namespace platform {
 
 namespace {
-
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 constexpr double kTwipsPerPixel = 15.0; // layout pixels are 1/96 inch
 
@@ -122,20 +118,6 @@ Layout MakeLayout(const WordDocument& doc) {
 }
 
 } // namespace
-
-QChar Cp1252ToChar(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F) return QChar(kCp1252High[b - 0x80]);
-    return QChar(char16_t(b));
-}
-
-unsigned char CharToCp1252(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
-    for (int i = 0; i < 32; ++i) {
-        if (kCp1252High[i] == u && (u < 0x80 || u > 0x9F)) return static_cast<unsigned char>(0x80 + i);
-    }
-    return 0;
-}
 
 QPageLayout WordPageSetup::pageLayout() const {
     double w = paperWidth / 20.0, h = paperHeight / 20.0;
@@ -339,17 +321,10 @@ void WordDocument::print(QPagedPaintDevice* device) const {
 }
 
 WriteResult WordDocument::exportPdf(const QString& pdfPath, const QString& creator) const {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(300);
-        if (!creator.isEmpty()) writer.setCreator(creator);
+    return WritePdf(pdfPath, creator, [this](QPdfWriter& writer) {
         print(&writer);
-    }
-    if (bytes.isEmpty()) return {false, QStringLiteral("%1: the PDF could not be made.").arg(pdfPath)};
-    return WriteFileAtomic(pdfPath, bytes);
+        return QString();
+    });
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/RtfText.h"
 // The word-processor document: a QTextDocument for the body, one each for the page headers and
 // footers, and the page set-up, read and written as RTF by our own code (no outside engine).
 // Plain-text positions are the QTextDocument's own: one character per paragraph end, per table
@@ -113,9 +114,5 @@ private:
 QByteArray WriteRtf(const WordDocument& doc);
 // Reads RTF into doc (cleared first); never fails, never loops, bounded depth.
 void ReadRtf(const QByteArray& rtf, WordDocument& doc);
-
-// Windows-1252 decoding of one byte, and encoding of one character (0 when it has none).
-QChar Cp1252ToChar(unsigned char b);
-unsigned char CharToCp1252(QChar c);
 
 } // namespace platform
