@@ -36,11 +36,13 @@ bool clsDiravoXML::AddendumRefused(int linenum, const QString& lineName, const Q
 }
 
 void clsDiravoXML::SetcboToThruChanged(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     SetNodeValue(Line(linenum), S("thru-to"), sChoice);
     Save();
 }
 
 void clsDiravoXML::SetcboStateChanged(int RowNum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     struct Row {
         int row;
         const char* element;
@@ -60,6 +62,7 @@ void clsDiravoXML::SetcboStateChanged(int RowNum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo800Changed(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     const QString L = Line(linenum), G = Gfe(linenum);
     // A line without its comparison element gets one, empty, before the choice is applied.
     if (GetNodeValue(G, S("rollup")) == kMissingNode) {
@@ -100,6 +103,7 @@ void clsDiravoXML::Setcbo800Changed(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo900Changed(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     const QString L = Line(linenum), G = Gfe(linenum), G3 = Gfe3(linenum);
     if (GetNodeValue(G, S("rollup")) == kMissingNode) {
         const bool added = !HasElement(G);
@@ -146,6 +150,7 @@ void clsDiravoXML::Setcbo900Changed(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1100Changed(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     int line = 0;
     bool otherTextIsTenPercent = true;
     switch (linenum) {
@@ -193,11 +198,13 @@ void clsDiravoXML::Setcbo1100Changed(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1100POCChanged(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     SetNodeValue(Line(linenum), S("POCBy"), sChoice, HasElement(Line(linenum)));
     Save();
 }
 
 void clsDiravoXML::Setcbo1200POCChanged(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     if (sChoice != u"Buyer" && !sChoice.isEmpty()) return;
     const QString L = Line(linenum), G = Gfe(linenum);
     if (linenum == 1210) {
@@ -220,6 +227,7 @@ void clsDiravoXML::Setcbo1200POCChanged(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1200Changed(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     const bool rollup = sChoice == u"Rollup to 1201";
     if (!rollup && !sChoice.isEmpty()) return;
     const QString L = Line(linenum), G = Gfe(linenum);
@@ -257,6 +265,7 @@ void clsDiravoXML::Setcbo1200Changed(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1300POCChanged(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     if (sChoice != u"Buyer" && !sChoice.isEmpty()) return;
     const QString L = Line(linenum), G = Gfe(linenum), G2 = Gfe2(linenum);
     if (linenum == 1311) {
@@ -287,6 +296,7 @@ void clsDiravoXML::Setcbo1300POCChanged(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1300Changed(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     const bool noCap = sChoice == u"No Cap";
     const bool tenPercent = sChoice == u"10% Aggreg";
     if (!noCap && !tenPercent && !sChoice.isEmpty()) return;
