@@ -52,6 +52,28 @@ void BM_ParseIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseIndex)->Unit(benchmark::kMillisecond);
 
+// The rows alone, without the view: where the list's time goes.
+void BM_LoadRows(benchmark::State& state) {
+    const QString path = SharedIndex().path;
+    for (auto _ : state) {
+        FilesListResult r =
+            LoadFilesRows(path, FilesFilter::Status(QStringLiteral("Open")), gstrFileListColumns);
+        benchmark::DoNotOptimize(r.rows.data());
+    }
+}
+BENCHMARK(BM_LoadRows)->Unit(benchmark::kMillisecond);
+
+void BM_SortRows(benchmark::State& state) {
+    FilesListResult r =
+        LoadFilesRows(SharedIndex().path, FilesFilter::Status(QStringLiteral("Open")), gstrFileListColumns);
+    clsListSort sort;
+    for (auto _ : state) {
+        sort.SortListView(r.rows, 7, true);
+        benchmark::DoNotOptimize(r.rows.data());
+    }
+}
+BENCHMARK(BM_SortRows)->Unit(benchmark::kMillisecond);
+
 // What the main window does for a place of closing files: rows from the index, the columns
 // sized, newest first, the first row selected, and the view laid out and painted.
 void BM_LoadAndShowList(benchmark::State& state) {
@@ -74,8 +96,8 @@ void BM_LoadAndShowList(benchmark::State& state) {
         sort.SortListView(list.Rows(), 7, true);
         list.RowsChanged();
         if (list.RowCount() > 0) list.SelectRow(0);
+        // The pending layout and the paint of what is visible.
         QApplication::processEvents();
-        list.repaint();
         rows = size_t(list.RowCount());
     }
     state.counters["rows"] = double(rows);

@@ -6,10 +6,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -144,6 +144,7 @@ platform::XmlLoadResult clsDiravoXML::xmlfile(const QString& vIn) {
     m_changed = false;
     m_saveDue = false;
     m_savedBytes.clear();
+    m_savedKnown = false;
     platform::XmlLoadResult r = platform::LoadXmlFile(m_doc, vIn, platform::kXmlKeepAll);
     RebuildIndex();
     if (!r.ok) {
@@ -172,29 +173,35 @@ platform::WriteResult clsDiravoXML::Save() {
 platform::WriteResult clsDiravoXML::SaveNow() {
     platform::WriteResult r;
     if (!m_loaded) return r;
-    if (!m_changed) {
-        r.ok = true;
+    r.ok = true;
+    if (!m_changed) return r;
+    QByteArray bytes = platform::XmlToBytes(m_doc, platform::kXmlWriteRaw) + m_trailer;
+    if (!m_savedKnown) {
+        // What the file holds since it was loaded, read once.
+        QFile f(m_path);
+        if (f.open(QIODevice::ReadOnly)) m_savedBytes = f.readAll();
+        m_savedKnown = true;
+    }
+    // Changes that were taken back leave nothing to write.
+    if (bytes == m_savedBytes) {
+        m_changed = false;
         return r;
     }
-    const QFileInfo info(m_path);
-    QByteArray bytes;
-    if (!info.exists()) {
+    r.ok = false;
+    // One status call: this runs on every save.
+    std::error_code ec;
+    const std::filesystem::file_status status =
+        std::filesystem::status(std::filesystem::path(QFile::encodeName(m_path).toStdString()), ec);
+    if (!std::filesystem::exists(status)) {
         // Recreating a file that was moved or deleted behind our back would leave two copies.
         r.message = QStringLiteral("%1: the file no longer exists").arg(QDir::toNativeSeparators(m_path));
-    } else if (!(info.permissions() & QFileDevice::WriteOwner)) {
+    } else if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
         // Someone made the file read-only on purpose; that is not ours to undo.
         r.message = QStringLiteral("%1: the file is read-only").arg(QDir::toNativeSeparators(m_path));
     } else {
-        bytes = platform::XmlToBytes(m_doc, platform::kXmlWriteRaw) + m_trailer;
-        // Changes that were taken back leave nothing to write.
-        if (bytes == m_savedBytes) {
-            m_changed = false;
-            r.ok = true;
-            return r;
-        }
         r = platform::WriteFileAtomic(m_path, bytes);
-        TraceSave(r.ok ? SaveStep::Written : SaveStep::Failed);
     }
+    TraceSave(r.ok ? SaveStep::Written : SaveStep::Failed);
     if (r.ok) {
         m_changed = false;
         m_savedBytes = std::move(bytes);

@@ -439,9 +439,10 @@ private:
     QByteArray m_trailer;    // line end after the root element, written back as found
     QString m_lastSaveError; // the failure already shown, so a run of failed saves asks once
     bool m_changed = false;  // the document differs from the file as last loaded or saved
-    QByteArray m_savedBytes; // what the last good save wrote
-    int m_writeDepth = 0;    // open WriteScopes
-    bool m_saveDue = false;  // a save was asked for inside them
+    QByteArray m_savedBytes; // what the file holds: as loaded, or as the last good save wrote it
+    bool m_savedKnown = false;
+    int m_writeDepth = 0;   // open WriteScopes
+    bool m_saveDue = false; // a save was asked for inside them
     SaveTrace m_saveTrace;
     mutable std::deque<ElementSlot> m_slots;
     mutable QHash<QString, ElementSlot*> m_index;
