@@ -259,6 +259,12 @@ const clsDiravoXML::ElementSlot* clsDiravoXML::FindSlot(const QString& name) con
 void clsDiravoXML::RebuildIndex() const {
     for (ElementSlot& slot : m_slots)
         slot.nodes.clear();
+    if (m_index.isEmpty()) {
+        // Nearly every element has a name of its own: room for all of them at once.
+        qsizetype elements = 0;
+        ForEachElement(m_doc.document_element(), [&elements](const pugi::xml_node&) { ++elements; });
+        m_index.reserve(elements);
+    }
     ForEachElement(m_doc.document_element(),
                    [this](const pugi::xml_node& n) { SlotOf(QString::fromUtf8(n.name()))->nodes.append(n); });
     m_indexStale = false;
