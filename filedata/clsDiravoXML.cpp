@@ -3,13 +3,14 @@
 #include "app/VbNumbers.h"
 #include "app/modOther.h"
 #include "platform/Prompts.h"
+#include "platform/Xml.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -48,35 +49,31 @@ QString ElementText(const pugi::xml_node& n) {
     return QString::fromUtf8(out);
 }
 
-void SetElementText(pugi::xml_node n, const QString& text) {
-    while (n.first_child())
-        n.remove_child(n.first_child());
-    if (!text.isEmpty())
-        n.append_child(pugi::node_pcdata).set_value(platform::XmlStorableUtf8(text).constData());
-}
-
-// Appends a child the way the file is laid out: when the parent's children sit on indented
-// lines, the new one gets a line of its own before the parent's closing line.
-pugi::xml_node AppendFormatted(pugi::xml_node parent, const pugi::xml_node* copyOf, const char* name) {
-    pugi::xml_node last = parent.last_child();
-    pugi::xml_node firstElement =
-        parent.find_child([](const pugi::xml_node& c) { return c.type() == pugi::node_element; });
-    pugi::xml_node indent = firstElement ? firstElement.previous_sibling() : pugi::xml_node();
-    pugi::xml_node added;
-    if (last && IsLayoutText(last) && indent && IsLayoutText(indent)) {
-        added = copyOf ? parent.insert_copy_before(*copyOf, last) : parent.insert_child_before(name, last);
-        parent.insert_copy_before(indent, added);
-    } else {
-        added = copyOf ? parent.append_copy(*copyOf) : parent.append_child(name);
+// The one element ahead of the other in document order (a before b).
+bool Precedes(const pugi::xml_node& a, const pugi::xml_node& b) {
+    QVarLengthArray<pugi::xml_node, 16> pa, pb;
+    for (pugi::xml_node x = a; x; x = x.parent())
+        pa.append(x);
+    for (pugi::xml_node x = b; x; x = x.parent())
+        pb.append(x);
+    qsizetype i = pa.size() - 1, j = pb.size() - 1;
+    while (i >= 0 && j >= 0 && pa[i] == pb[j]) {
+        --i;
+        --j;
     }
-    return added;
+    if (i < 0) return true; // a is b or one of its ancestors
+    if (j < 0) return false;
+    for (pugi::xml_node s = pa[i].next_sibling(); s; s = s.next_sibling())
+        if (s == pb[j]) return true;
+    return false;
 }
 
-// Removes a node together with the indentation in front of it.
-void RemoveFormatted(pugi::xml_node parent, pugi::xml_node child) {
-    pugi::xml_node before = child.previous_sibling();
-    if (child.type() == pugi::node_element && before && IsLayoutText(before)) parent.remove_child(before);
-    parent.remove_child(child);
+// Calls f for the element and every element below it, in document order.
+template <class F> void ForEachElement(const pugi::xml_node& top, F&& f) {
+    if (top.type() != pugi::node_element) return;
+    f(top);
+    for (pugi::xml_node c = top.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) ForEachElement(c, f);
 }
 
 QList<pugi::xml_node> LogicalChildren(const pugi::xml_node& n) {
@@ -84,44 +81,6 @@ QList<pugi::xml_node> LogicalChildren(const pugi::xml_node& n) {
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
         if (!IsLayoutText(c)) out.append(c);
     return out;
-}
-
-QList<pugi::xml_node> ElementsByTagName(const pugi::xml_document& doc, const QByteArray& name) {
-    QList<pugi::xml_node> out;
-    struct Walker : pugi::xml_tree_walker {
-        const char* name;
-        QList<pugi::xml_node>* out;
-        bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0) out->append(n);
-            return true;
-        }
-    } w;
-    w.name = name.constData();
-    w.out = &out;
-    const_cast<pugi::xml_document&>(doc).traverse(w);
-    return out;
-}
-
-// Every lookup walks the tree (the worksheets edit the DOM directly, so no index could be
-// trusted); this walker keeps the per-node work to one call and a first-letter test.
-struct FindWalker : pugi::xml_tree_walker {
-    const char* name = nullptr;
-    pugi::xml_node found;
-    bool for_each(pugi::xml_node& n) override {
-        const char* nodeName = n.name();
-        if (nodeName[0] != name[0] || std::strcmp(nodeName, name) != 0 || n.type() != pugi::node_element)
-            return true;
-        found = n;
-        return false;
-    }
-};
-
-pugi::xml_node FindIn(const pugi::xml_node& from, const QByteArray& name) {
-    if (name.isEmpty()) return {};
-    FindWalker w;
-    w.name = name.constData();
-    const_cast<pugi::xml_node&>(from).traverse(w);
-    return w.found;
 }
 
 void ShowProblem(const QString& text, platform::MsgIcon icon = platform::MsgIcon::Exclamation) {
@@ -183,7 +142,12 @@ platform::XmlLoadResult clsDiravoXML::xmlfile(const QString& vIn) {
     m_loaded = false;
     m_lastSaveError.clear();
     m_trailer.clear();
+    m_changed = false;
+    m_saveDue = false;
+    m_savedBytes.clear();
+    m_savedKnown = false;
     platform::XmlLoadResult r = platform::LoadXmlFile(m_doc, vIn, platform::kXmlKeepAll);
+    RebuildIndex();
     if (!r.ok) {
         QString text = r.message();
         const QString source = SourceLine(vIn, r.line);
@@ -197,20 +161,51 @@ platform::XmlLoadResult clsDiravoXML::xmlfile(const QString& vIn) {
 }
 
 platform::WriteResult clsDiravoXML::Save() {
+    if (!m_loaded) return {};
+    TraceSave(SaveStep::Asked);
+    if (m_writeDepth > 0) {
+        // Done once when the outermost write ends, with whatever the rest of it changes.
+        m_saveDue = true;
+        return {true, QString()};
+    }
+    return SaveNow();
+}
+
+platform::WriteResult clsDiravoXML::SaveNow() {
     platform::WriteResult r;
     if (!m_loaded) return r;
-    const QFileInfo info(m_path);
-    if (!info.exists()) {
+    r.ok = true;
+    if (!m_changed) return r;
+    QByteArray bytes = platform::XmlToBytes(m_doc, platform::kXmlWriteRaw) + m_trailer;
+    if (!m_savedKnown) {
+        // What the file holds since it was loaded, read once.
+        QFile f(m_path);
+        if (f.open(QIODevice::ReadOnly)) m_savedBytes = f.readAll();
+        m_savedKnown = true;
+    }
+    // Changes that were taken back leave nothing to write.
+    if (bytes == m_savedBytes) {
+        m_changed = false;
+        return r;
+    }
+    r.ok = false;
+    // One status call: this runs on every save.
+    std::error_code ec;
+    const std::filesystem::file_status status =
+        std::filesystem::status(std::filesystem::path(QFile::encodeName(m_path).toStdString()), ec);
+    if (!std::filesystem::exists(status)) {
         // Recreating a file that was moved or deleted behind our back would leave two copies.
         r.message = QStringLiteral("%1: the file no longer exists").arg(QDir::toNativeSeparators(m_path));
-    } else if (!(info.permissions() & QFileDevice::WriteOwner)) {
+    } else if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
         // Someone made the file read-only on purpose; that is not ours to undo.
         r.message = QStringLiteral("%1: the file is read-only").arg(QDir::toNativeSeparators(m_path));
     } else {
-        r = platform::WriteFileAtomic(m_path,
-                                      platform::XmlToBytes(m_doc, platform::kXmlWriteRaw) + m_trailer);
+        r = platform::WriteFileAtomic(m_path, bytes);
     }
+    TraceSave(r.ok ? SaveStep::Written : SaveStep::Failed);
     if (r.ok) {
+        m_changed = false;
+        m_savedBytes = std::move(bytes);
         m_lastSaveError.clear();
     } else if (r.message != m_lastSaveError) {
         m_lastSaveError = r.message;
@@ -221,20 +216,166 @@ platform::WriteResult clsDiravoXML::Save() {
     return r;
 }
 
+clsDiravoXML::WriteScope::WriteScope(clsDiravoXML* doc) : m_doc(doc) {
+    if (m_doc) ++m_doc->m_writeDepth;
+}
+
+clsDiravoXML::WriteScope::~WriteScope() {
+    if (m_doc) m_doc->EndWrite();
+}
+
+void clsDiravoXML::EndWrite() {
+    if (--m_writeDepth > 0 || !m_saveDue) return;
+    m_saveDue = false;
+    SaveNow();
+}
+
 QString clsDiravoXML::GetXMLString() const {
     return QString::fromUtf8(platform::XmlToBytes(m_doc, platform::kXmlWriteRaw));
+}
+
+pugi::xml_document& clsDiravoXML::GetXMLDocument() {
+    // Whoever edits the DOM directly bypasses the index and the change mark.
+    m_indexStale = true;
+    m_changed = true;
+    return m_doc;
+}
+
+// --- element index --------------------------------------------------------------------------
+
+clsDiravoXML::ElementSlot* clsDiravoXML::SlotOf(const QString& name) const {
+    ElementSlot*& slot = m_index[name];
+    if (!slot) {
+        m_slots.push_back({name, {}});
+        slot = &m_slots.back();
+    }
+    return slot;
+}
+
+const clsDiravoXML::ElementSlot* clsDiravoXML::FindSlot(const QString& name) const {
+    EnsureIndex();
+    return m_index.value(name, nullptr);
+}
+
+void clsDiravoXML::RebuildIndex() const {
+    for (ElementSlot& slot : m_slots)
+        slot.nodes.clear();
+    if (m_index.isEmpty()) {
+        // Nearly every element has a name of its own: room for all of them at once.
+        qsizetype elements = 0;
+        ForEachElement(m_doc.document_element(), [&elements](const pugi::xml_node&) { ++elements; });
+        m_index.reserve(elements);
+    }
+    ForEachElement(m_doc.document_element(),
+                   [this](const pugi::xml_node& n) { SlotOf(QString::fromUtf8(n.name()))->nodes.append(n); });
+    m_indexStale = false;
+}
+
+void clsDiravoXML::IndexSubtree(pugi::xml_node top) {
+    if (m_indexStale) return; // rebuilt whole at the next lookup
+    ForEachElement(top, [this](const pugi::xml_node& n) {
+        auto& nodes = SlotOf(QString::fromUtf8(n.name()))->nodes;
+        qsizetype at = nodes.size();
+        // Names are unique in the layout, so this is nearly always the first or the last place.
+        while (at > 0 && Precedes(n, nodes[at - 1]))
+            --at;
+        nodes.insert(at, n);
+    });
+}
+
+void clsDiravoXML::UnindexSubtree(pugi::xml_node top) {
+    if (m_indexStale) return;
+    ForEachElement(top, [this](const pugi::xml_node& n) {
+        if (ElementSlot* slot = m_index.value(QString::fromUtf8(n.name()), nullptr)) {
+            const qsizetype at = slot->nodes.indexOf(n);
+            if (at >= 0) slot->nodes.remove(at);
+        }
+    });
+}
+
+pugi::xml_node clsDiravoXML::AppendElement(pugi::xml_node parent, const pugi::xml_node* copyOf,
+                                           const char* name, bool keepLayout) {
+    // The file's layout: when the parent's children sit on indented lines, the new one gets a
+    // line of its own before the parent's closing line.
+    pugi::xml_node last = parent.last_child();
+    pugi::xml_node firstElement =
+        parent.find_child([](const pugi::xml_node& c) { return c.type() == pugi::node_element; });
+    pugi::xml_node indent = firstElement ? firstElement.previous_sibling() : pugi::xml_node();
+    pugi::xml_node added;
+    if (keepLayout && last && IsLayoutText(last) && indent && IsLayoutText(indent)) {
+        added = copyOf ? parent.insert_copy_before(*copyOf, last) : parent.insert_child_before(name, last);
+        parent.insert_copy_before(indent, added);
+    } else {
+        added = copyOf ? parent.append_copy(*copyOf) : parent.append_child(name);
+    }
+    if (added) {
+        m_changed = true;
+        IndexSubtree(added);
+    }
+    return added;
+}
+
+void clsDiravoXML::RemoveNode(pugi::xml_node parent, pugi::xml_node child) {
+    // The indentation in front of an element goes with it.
+    pugi::xml_node before = child.previous_sibling();
+    UnindexSubtree(child);
+    if (child.type() == pugi::node_element && before && IsLayoutText(before)) parent.remove_child(before);
+    parent.remove_child(child);
+    m_changed = true;
+}
+
+void clsDiravoXML::ReplaceText(pugi::xml_node n, const QString& text) {
+    const QByteArray value = platform::XmlStorableUtf8(text);
+    const pugi::xml_node only = n.first_child();
+    const bool same = value.isEmpty() ? !only
+                                      : only && !only.next_sibling() && only.type() == pugi::node_pcdata &&
+                                            value == only.value();
+    if (same) return;
+    while (pugi::xml_node c = n.first_child()) {
+        UnindexSubtree(c);
+        n.remove_child(c);
+    }
+    if (!value.isEmpty()) n.append_child(pugi::node_pcdata).set_value(value.constData());
+    m_changed = true;
 }
 
 // --- lookup ---------------------------------------------------------------------------------
 
 pugi::xml_node clsDiravoXML::FindElement(const QString& name) const {
-    if (name.isEmpty()) return {};
-    return FindIn(m_doc, name.toUtf8());
+    const ElementSlot* slot = name.isEmpty() ? nullptr : FindSlot(name);
+    return slot && !slot->nodes.isEmpty() ? slot->nodes.first() : pugi::xml_node();
 }
 
 pugi::xml_node clsDiravoXML::FindElementBelowRoot(const QString& name) const {
-    if (name.isEmpty()) return {};
-    return FindIn(m_doc.document_element(), name.toUtf8());
+    const ElementSlot* slot = name.isEmpty() ? nullptr : FindSlot(name);
+    if (!slot) return {};
+    for (const pugi::xml_node& n : slot->nodes)
+        if (n != m_doc.document_element()) return n;
+    return {};
+}
+
+QVarLengthArray<pugi::xml_node, 1> clsDiravoXML::ElementsNamed(const QString& name) const {
+    const ElementSlot* slot = name.isEmpty() ? nullptr : FindSlot(name);
+    return slot ? slot->nodes : QVarLengthArray<pugi::xml_node, 1>();
+}
+
+clsDiravoXML::ElementRef clsDiravoXML::BindElement(const QString& nodeName) {
+    EnsureIndex();
+    ElementRef ref;
+    ref.m_slot = SlotOf(nodeName);
+    return ref;
+}
+
+QString clsDiravoXML::GetNodeValue(const ElementRef& element, const QString& AttributeName) const {
+    if (!element.m_slot) return kMissingNode;
+    EnsureIndex();
+    const ElementSlot& slot = *element.m_slot;
+    if (slot.nodes.isEmpty()) return kMissingNode;
+    if (AttributeName.isEmpty()) return ElementText(slot.nodes.first());
+    const pugi::xml_attribute a = slot.nodes.first().attribute(AttributeName.toUtf8().constData());
+    if (!a) return kMissingNode;
+    QString value = QString::fromUtf8(a.value());
+    return FormatByFieldName(value, AttributeName, slot.name);
 }
 
 QString clsDiravoXML::RawValue(const QString& nodeName, const QString& AttributeName) const {
@@ -305,7 +446,7 @@ QString clsDiravoXML::HUDCity() {
 
 QString clsDiravoXML::GetChildNodesText(const QString& nodeName, int NodeIndex) {
     if (nodeName.isEmpty() || NodeIndex < 0) return QString();
-    const QList<pugi::xml_node> all = ElementsByTagName(m_doc, nodeName.toUtf8());
+    const auto all = ElementsNamed(nodeName);
     if (NodeIndex >= all.size()) return QString();
     QStringList parts;
     for (const pugi::xml_node& c : LogicalChildren(all.at(NodeIndex))) {
@@ -329,7 +470,7 @@ int clsDiravoXML::GetChildNodeLength(const QString& ParentNodeName) const {
 NodeDictionary clsDiravoXML::GetNodeHash(int NodeIndex, const QString& nodeName) const {
     NodeDictionary out;
     if (nodeName.isEmpty() || NodeIndex < 0) return out;
-    const QList<pugi::xml_node> all = ElementsByTagName(m_doc, nodeName.toUtf8());
+    const auto all = ElementsNamed(nodeName);
     if (NodeIndex >= all.size()) return out;
     for (const pugi::xml_attribute& a : all.at(NodeIndex).attributes())
         out.append({QString::fromUtf8(a.name()), QString::fromUtf8(a.value())});
@@ -355,13 +496,8 @@ bool clsDiravoXML::EnsureNode(const QString& nodeName, const QString& AttributeN
     if (!CheckName(nodeName)) return false;
     if (!AttributeName.isEmpty() && !CheckName(AttributeName)) return false;
     pugi::xml_node n = FindElement(nodeName);
-    if (!n) n = AppendFormatted(root, nullptr, nodeName.toUtf8().constData());
-    if (!AttributeName.isEmpty()) {
-        const QByteArray attr = AttributeName.toUtf8();
-        pugi::xml_attribute a = n.attribute(attr.constData());
-        if (!a) a = n.append_attribute(attr.constData());
-        a.set_value(platform::XmlStorableUtf8(DefaultValue).constData());
-    }
+    if (!n) n = AppendElement(root, nullptr, nodeName.toUtf8().constData());
+    if (!AttributeName.isEmpty()) StoreValue(n, AttributeName.toUtf8(), DefaultValue);
     Save();
     return true;
 }
@@ -369,12 +505,22 @@ bool clsDiravoXML::EnsureNode(const QString& nodeName, const QString& AttributeN
 bool clsDiravoXML::AddChildElement(const QString& ParentName, const QString& ChildName, const QString& Text) {
     pugi::xml_node parent = FindElementBelowRoot(ParentName);
     if (!parent || !CheckName(ChildName)) return false;
-    SetElementText(AppendFormatted(parent, nullptr, ChildName.toUtf8().constData()), Text);
+    ReplaceText(AppendElement(parent, nullptr, ChildName.toUtf8().constData()), Text);
     Save();
     return true;
 }
 
 // --- writing --------------------------------------------------------------------------------
+
+void clsDiravoXML::StoreValue(pugi::xml_node n, const QByteArray& attribute, const QString& Value) {
+    // Characters XML 1.0 cannot hold would make the file unreadable to every later reader.
+    const QByteArray text = platform::XmlStorableUtf8(Value);
+    pugi::xml_attribute a = n.attribute(attribute.constData());
+    if (a && text == a.value()) return;
+    if (!a) a = n.append_attribute(attribute.constData());
+    a.set_value(text.constData());
+    m_changed = true;
+}
 
 clsDiravoXML::WriteOutcome clsDiravoXML::WriteValue(const QString& nodeName, const QString& AttributeName,
                                                     const QString& Value, bool CreateNew) {
@@ -384,11 +530,9 @@ clsDiravoXML::WriteOutcome clsDiravoXML::WriteValue(const QString& nodeName, con
     }
     pugi::xml_node n = FindElement(nodeName);
     const QByteArray attr = AttributeName.toUtf8();
-    if (n) {
-        if (pugi::xml_attribute a = n.attribute(attr.constData())) {
-            a.set_value(platform::XmlStorableUtf8(Value).constData());
-            return WriteOutcome::Done;
-        }
+    if (n && n.attribute(attr.constData())) {
+        StoreValue(n, attr, Value);
+        return WriteOutcome::Done;
     }
     if (!CreateNew || !m_doc.document_element()) return WriteOutcome::Done;
     if (!n) {
@@ -397,13 +541,14 @@ clsDiravoXML::WriteOutcome clsDiravoXML::WriteValue(const QString& nodeName, con
         return WriteOutcome::Done;
     }
     if (!CheckName(AttributeName)) return WriteOutcome::Refused;
-    n.append_attribute(attr.constData()).set_value(platform::XmlStorableUtf8(Value).constData());
+    StoreValue(n, attr, Value);
     return WriteOutcome::Done;
 }
 
 void clsDiravoXML::SetNodeValue(const QString& nodeName, const QString& AttributeName, const QString& Value,
                                 bool CreateNew) {
     if (!AcceptNodeValue(nodeName, AttributeName, Value)) return;
+    const WriteScope oneSave(this);
     // A name that cannot be written is not a change: nobody is told, nothing recalculates.
     if (WriteValue(nodeName, AttributeName, Value, CreateNew) == WriteOutcome::Refused) return;
     emit NodeValueChanged(nodeName, AttributeName, Value);
@@ -417,6 +562,7 @@ void clsDiravoXML::SetNodeValue(const QString& nodeName, const QString& Attribut
 
 void clsDiravoXML::SetNodeValueNoEvent(const QString& nodeName, const QString& AttributeName,
                                        const QString& Value, bool CreateNew) {
+    const WriteScope oneSave(this);
     if (WriteValue(nodeName, AttributeName, Value, CreateNew) == WriteOutcome::Refused) return;
     emit NodeValueChanged(nodeName, AttributeName, Value);
 }
@@ -428,15 +574,15 @@ void clsDiravoXML::SetNodeText(const QString& nodeName, const QString& text) {
         QString value = text;
         stored = FormatByFieldName(value, QStringLiteral("date"), QString());
         if (pugi::xml_node c = FindElement(nodeName + QStringLiteral("Long")))
-            SetElementText(c, LongDateText(text));
+            ReplaceText(c, LongDateText(text));
         if (pugi::xml_node c = FindElement(nodeName + QStringLiteral("Notary")))
-            SetElementText(c, OrdinalDateText(text));
+            ReplaceText(c, OrdinalDateText(text));
     } else if (upper.endsWith(u"DATELONG")) {
         stored = LongDateText(text);
     } else if (upper.endsWith(u"DATENOTARY")) {
         stored = OrdinalDateText(text);
     }
-    if (pugi::xml_node n = FindElement(nodeName)) SetElementText(n, stored);
+    if (pugi::xml_node n = FindElement(nodeName)) ReplaceText(n, stored);
 }
 
 // --- structure ------------------------------------------------------------------------------
@@ -444,7 +590,7 @@ void clsDiravoXML::SetNodeText(const QString& nodeName, const QString& text) {
 bool clsDiravoXML::SetNodeParent(const QString& ParentNodeName, const QString& nodeName) {
     pugi::xml_node parent = FindElement(ParentNodeName);
     if (!parent || !CheckName(nodeName)) return false;
-    AppendFormatted(parent, nullptr, nodeName.toUtf8().constData());
+    AppendElement(parent, nullptr, nodeName.toUtf8().constData());
     return true;
 }
 
@@ -456,8 +602,7 @@ void clsDiravoXML::MoveNode(const QString& ParentNode, const QString& nodeName, 
             return !IsLayoutText(c) && std::strcmp(c.name(), name.constData()) == 0;
         });
         if (source && nodeName != u"dummy") {
-            if (pugi::xml_node to = FindElementBelowRoot(NewParentNode))
-                AppendFormatted(to, &source, nullptr);
+            if (pugi::xml_node to = FindElementBelowRoot(NewParentNode)) AppendElement(to, &source, nullptr);
         }
     }
     RemoveExtraChildNodes(ParentNode, nodeName);
@@ -473,7 +618,7 @@ void clsDiravoXML::RemoveChildNode(const QString& ParentNodeName, int ChildNodeI
     pugi::xml_node parent = FindElement(ParentNodeName);
     if (!parent || ChildNodeIndex < 0) return;
     const QList<pugi::xml_node> children = LogicalChildren(parent);
-    if (ChildNodeIndex < children.size()) RemoveFormatted(parent, children.at(ChildNodeIndex));
+    if (ChildNodeIndex < children.size()) RemoveNode(parent, children.at(ChildNodeIndex));
 }
 
 void clsDiravoXML::RemoveExtraChildNodes(const QString& ParentNodeName, const QString& attrName) {
@@ -482,7 +627,7 @@ void clsDiravoXML::RemoveExtraChildNodes(const QString& ParentNodeName, const QS
     const QByteArray name = attrName.toUtf8();
     for (const pugi::xml_node& c : LogicalChildren(parent)) {
         if (c.type() == pugi::node_element && std::strcmp(LocalName(c), name.constData()) == 0) {
-            RemoveFormatted(parent, c);
+            RemoveNode(parent, c);
             return;
         }
     }
@@ -495,7 +640,7 @@ void clsDiravoXML::RemoveExtraChildNodesV51(const QString& ParentNodeName, const
     for (pugi::xml_attribute a : n.attributes()) {
         const char* colon = std::strrchr(a.name(), ':');
         if (std::strcmp(colon ? colon + 1 : a.name(), name.constData()) == 0) {
-            a.set_value("");
+            StoreValue(n, QByteArray(a.name()), QString());
             return;
         }
     }
@@ -509,7 +654,7 @@ void clsDiravoXML::Remove1100ChildNodes(const QString& ParentNodeName, int HUDLi
         const QString name = QString::fromUtf8(LocalName(c));
         const bool byNumber = name.size() > 7 && ToNumber(name.right(4)) == HUDLine;
         if (byNumber || (name == u"line11" && HUDLine == 11)) {
-            RemoveFormatted(parent, c);
+            RemoveNode(parent, c);
             return;
         }
     }
@@ -518,9 +663,19 @@ void clsDiravoXML::Remove1100ChildNodes(const QString& ParentNodeName, int HUDLi
 bool clsDiravoXML::RemoveFieldsChildNode(const QString& nodeName) {
     pugi::xml_node fields = FindElement(QStringLiteral("fields"));
     if (!fields) return false;
-    pugi::xml_node child = FindIn(fields, nodeName.toUtf8());
+    // The first element of that name below fields: only a direct child may go.
+    pugi::xml_node child;
+    for (const pugi::xml_node& n : ElementsNamed(nodeName)) {
+        bool below = false;
+        for (pugi::xml_node p = n.parent(); p && !below; p = p.parent())
+            below = p == fields;
+        if (below) {
+            child = n;
+            break;
+        }
+    }
     if (!child || child.parent() != fields) return false;
-    RemoveFormatted(fields, child);
+    RemoveNode(fields, child);
     return true;
 }
 
@@ -530,10 +685,13 @@ bool clsDiravoXML::SetNodeXML(const QString& ParentNodeName, const QString& node
     text.replace(QStringLiteral(" & "), QStringLiteral(" &amp; "));
     pugi::xml_document part;
     if (!platform::LoadXmlText(part, text, pugi::parse_default)) return false;
-    const pugi::xml_node source = FindIn(part, nodeName.toUtf8());
+    const QByteArray name = nodeName.toUtf8();
+    const pugi::xml_node source = part.find_node([&name](const pugi::xml_node& x) {
+        return x.type() == pugi::node_element && std::strcmp(x.name(), name.constData()) == 0;
+    });
     pugi::xml_node parent = FindElement(ParentNodeName);
     if (!source || !parent) return false;
-    AppendFormatted(parent, &source, nullptr);
+    AppendElement(parent, &source, nullptr);
     for (const auto& [key, item] : dic)
         AddChildElement(QStringLiteral("fields"), key, item);
     return true;

@@ -5,10 +5,13 @@
 #include "platform/AtomicFile.h"
 #include "platform/Xml.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVarLengthArray>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -21,9 +24,40 @@ inline const QString kMissingNode = QStringLiteral("MISSING NODE");
 
 class clsDiravoXML : public QObject {
     Q_OBJECT
+    struct ElementSlot;
+
 public:
     explicit clsDiravoXML(QObject* parent = nullptr);
     ~clsDiravoXML() override;
+
+    // One user action, one save: while a WriteScope lives, a Save asked for is only noted, and
+    // the file is written once when the outermost scope ends. SetNodeValue, SetNodeValueNoEvent
+    // and the list choices open one themselves, so the recalculation after an entry never leaves
+    // a half-recalculated statement on disk. A null document makes the scope do nothing.
+    class WriteScope {
+    public:
+        explicit WriteScope(clsDiravoXML* doc);
+        explicit WriteScope(clsDiravoXML& doc) : WriteScope(&doc) {}
+        ~WriteScope();
+        WriteScope(const WriteScope&) = delete;
+        WriteScope& operator=(const WriteScope&) = delete;
+
+    private:
+        clsDiravoXML* m_doc;
+    };
+
+    // A lasting handle on "the first element named X", for readers that come back to the same
+    // fields again and again (the grid's cells). It follows every structure change and reload of
+    // the document that made it, and must not be used with any other document.
+    class ElementRef {
+    public:
+        ElementRef() = default;
+        bool IsNull() const { return !m_slot; }
+
+    private:
+        friend class clsDiravoXML;
+        const ElementSlot* m_slot = nullptr;
+    };
 
     // Field key (element "_" attribute) of the grid cell being committed. The grid sets it
     // before it writes; rules that copy a change onward act only when it names their field.
@@ -40,13 +74,22 @@ public:
     bool IsLoaded() const { return m_loaded; }
     QString GetFilePath() const { return m_path; }
     // Writes the whole document through a temporary file renamed over the original. Does
-    // nothing while no file is loaded. A failure (file gone, read-only, folder not writable)
-    // is reported once through the prompts and leaves the file on disk as it was; the
-    // document in memory keeps the changes.
+    // nothing while no file is loaded, nor when nothing changed since the last good save (so
+    // opening a file never rewrites it). Inside a WriteScope the save is only noted (the result
+    // is ok) and done when the outermost scope ends. A failure (file gone, read-only, folder not
+    // writable) is reported once through the prompts and leaves the file on disk as it was;
+    // the document in memory keeps the changes, and the next save tries again.
     platform::WriteResult Save();
     QString GetXMLString() const;
-    // The DOM itself: the worksheets walk and edit it directly.
-    pugi::xml_document& GetXMLDocument() { return m_doc; }
+    // The DOM itself: the worksheets walk and edit it directly. Taking it counts as a change and
+    // makes the element index rebuild itself at the next lookup, so take it afresh for each edit.
+    pugi::xml_document& GetXMLDocument();
+    const pugi::xml_document& GetXMLDocument() const { return m_doc; }
+    // Told of every save: Asked for each call of Save on a loaded file (also one only noted inside
+    // a write), Written / Failed for each write to disk tried. For tests and benchmarks.
+    enum class SaveStep { Asked, Written, Failed };
+    using SaveTrace = std::function<void(SaveStep)>;
+    void SetSaveTrace(SaveTrace trace) { m_saveTrace = std::move(trace); }
 
     // --- reading ------------------------------------------------------------------------
     // The display form (FormatByFieldName) of an attribute of the first element of that name.
@@ -55,6 +98,10 @@ public:
     // kMissingNode and nothing changes. An empty AttributeName reads the element text.
     QString GetNodeValue(const QString& nodeName, const QString& AttributeName, bool CreateNewNode = false,
                          const QString& DefaultValue = QString());
+    // A handle on the first element named nodeName, present or not (see ElementRef).
+    ElementRef BindElement(const QString& nodeName);
+    // GetNodeValue(nodeName, AttributeName) without create, through a handle of this document.
+    QString GetNodeValue(const ElementRef& element, const QString& AttributeName) const;
     // Comma-separated attribute names read with create, joined by strSep (an empty one becomes
     // a blank, also in the caller's variable), double blanks folded, trimmed.
     QString GetNodeValues(const QString& nodeName, const QString& AttributeNames, QString& strSep);
@@ -374,20 +421,64 @@ private:
     // End of statement arithmetic
 
 private:
+    // Every element of one name, in document order; the first is the one every lookup means.
+    // Slots live as long as the document object (ElementRef points at them) and are refilled
+    // on each load.
+    struct ElementSlot {
+        QString name;
+        QVarLengthArray<pugi::xml_node, 1> nodes;
+    };
+
     pugi::xml_node FindElement(const QString& name) const;
     pugi::xml_node FindElementBelowRoot(const QString& name) const;
+    // All elements of that name, in document order.
+    QVarLengthArray<pugi::xml_node, 1> ElementsNamed(const QString& name) const;
     QString RawValue(const QString& nodeName, const QString& AttributeName) const;
     enum class WriteOutcome { Done, Refused };
     WriteOutcome WriteValue(const QString& nodeName, const QString& AttributeName, const QString& Value,
                             bool CreateNew);
+    // The one place an attribute value is stored (creating the attribute when it is missing).
+    void StoreValue(pugi::xml_node n, const QByteArray& attribute, const QString& Value);
     bool EnsureNode(const QString& nodeName, const QString& AttributeName, const QString& DefaultValue);
     bool AddChildElement(const QString& ParentName, const QString& ChildName, const QString& Text);
     // Shows the refusal of a name that cannot be written into XML; false when refused.
     bool CheckName(const QString& name) const;
+
+    // Structure changes: every element added or removed goes through these, which keep the
+    // element index and the change mark.
+    // keepLayout: give the new element its own indented line where the parent's children have
+    // theirs; otherwise it is appended as it is.
+    pugi::xml_node AppendElement(pugi::xml_node parent, const pugi::xml_node* copyOf, const char* name,
+                                 bool keepLayout = true);
+    void RemoveNode(pugi::xml_node parent, pugi::xml_node child);
+    void ReplaceText(pugi::xml_node n, const QString& text);
+    void IndexSubtree(pugi::xml_node top);
+    void UnindexSubtree(pugi::xml_node top);
+    void RebuildIndex() const;
+    void EnsureIndex() const {
+        if (m_indexStale) RebuildIndex();
+    }
+    ElementSlot* SlotOf(const QString& name) const;
+    const ElementSlot* FindSlot(const QString& name) const;
+
+    platform::WriteResult SaveNow();
+    void EndWrite();
+    void TraceSave(SaveStep step) {
+        if (m_saveTrace) m_saveTrace(step);
+    }
 
     pugi::xml_document m_doc;
     QString m_path;
     bool m_loaded = false;
     QByteArray m_trailer;    // line end after the root element, written back as found
     QString m_lastSaveError; // the failure already shown, so a run of failed saves asks once
+    bool m_changed = false;  // the document differs from the file as last loaded or saved
+    QByteArray m_savedBytes; // what the file holds: as loaded, or as the last good save wrote it
+    bool m_savedKnown = false;
+    int m_writeDepth = 0;   // open WriteScopes
+    bool m_saveDue = false; // a save was asked for inside them
+    SaveTrace m_saveTrace;
+    mutable std::deque<ElementSlot> m_slots;
+    mutable QHash<QString, ElementSlot*> m_index;
+    mutable bool m_indexStale = true;
 };

@@ -51,6 +51,7 @@ bool clsDiravoXML::AddendumRefused(int linenum, const QString& lineName, const Q
 }
 
 void clsDiravoXML::SetcboToThruChanged(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     ChoiceRun run(*this);
     SetNodeValue(Line(linenum), S("thru-to"), sChoice);
     run.Changed();
@@ -58,6 +59,7 @@ void clsDiravoXML::SetcboToThruChanged(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::SetcboStateChanged(int RowNum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     ChoiceRun run(*this);
     struct Row {
         int row;
@@ -79,6 +81,7 @@ void clsDiravoXML::SetcboStateChanged(int RowNum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo800Changed(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     ChoiceRun run(*this);
     const QString L = Line(linenum), G = Gfe(linenum);
     // A line without its comparison element gets one, empty, before the choice is applied.
@@ -121,6 +124,7 @@ void clsDiravoXML::Setcbo800Changed(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo900Changed(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     ChoiceRun run(*this);
     const QString L = Line(linenum), G = Gfe(linenum), G3 = Gfe3(linenum);
     if (GetNodeValue(G, S("rollup")) == kMissingNode) {
@@ -168,6 +172,7 @@ void clsDiravoXML::Setcbo900Changed(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1100Changed(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     ChoiceRun run(*this);
     int line = 0;
     bool otherTextIsTenPercent = true;
@@ -217,6 +222,7 @@ void clsDiravoXML::Setcbo1100Changed(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1100POCChanged(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     ChoiceRun run(*this);
     run.Changed();
     SetNodeValue(Line(linenum), S("POCBy"), sChoice, HasElement(Line(linenum)));
@@ -224,6 +230,7 @@ void clsDiravoXML::Setcbo1100POCChanged(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1200POCChanged(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     ChoiceRun run(*this);
     if (sChoice != u"Buyer" && !sChoice.isEmpty()) return;
     const QString L = Line(linenum), G = Gfe(linenum);
@@ -248,6 +255,7 @@ void clsDiravoXML::Setcbo1200POCChanged(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1200Changed(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     ChoiceRun run(*this);
     const bool rollup = sChoice == u"Rollup to 1201";
     if (!rollup && !sChoice.isEmpty()) return;
@@ -287,6 +295,7 @@ void clsDiravoXML::Setcbo1200Changed(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1300POCChanged(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     ChoiceRun run(*this);
     if (sChoice != u"Buyer" && !sChoice.isEmpty()) return;
     const QString L = Line(linenum), G = Gfe(linenum), G2 = Gfe2(linenum);
@@ -319,6 +328,7 @@ void clsDiravoXML::Setcbo1300POCChanged(int linenum, const QString& sChoice) {
 }
 
 void clsDiravoXML::Setcbo1300Changed(int linenum, const QString& sChoice) {
+    const WriteScope oneSave(this);
     ChoiceRun run(*this);
     const bool noCap = sChoice == u"No Cap";
     const bool tenPercent = sChoice == u"10% Aggreg";

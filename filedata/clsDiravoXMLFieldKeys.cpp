@@ -28,13 +28,6 @@ QString TrimBlanks(const QString& s) {
     return s.mid(b, e - b);
 }
 
-bool IsLayoutText(const pugi::xml_node& n) {
-    if (n.type() != pugi::node_pcdata) return false;
-    for (const char* p = n.value(); *p; ++p)
-        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') return false;
-    return true;
-}
-
 } // namespace
 
 QString clsDiravoXML::GetValue(const QString& strKey) {
@@ -87,35 +80,17 @@ bool clsDiravoXML::AddDocFields(const QString& TagName, const QString& strText) 
     if (!fields) {
         pugi::xml_node documents = FindElement(QStringLiteral("documents"));
         if (!documents) return false;
-        fields = documents.append_child("fields");
+        fields = AppendElement(documents, nullptr, "fields", false);
     }
     // Only stored merge fields are replaced: a field that happens to share its name with a part
     // of the file ("requirements", "exceptions") must not take that part with it.
-    const QByteArray name = TagName.toUtf8();
     QList<pugi::xml_node> stale;
-    struct Walker : pugi::xml_tree_walker {
-        const char* name;
-        QList<pugi::xml_node>* out;
-        bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0 &&
-                std::strcmp(n.parent().name(), "fields") == 0)
-                out->append(n);
-            return true;
-        }
-    } w;
-    w.name = name.constData();
-    w.out = &stale;
-    m_doc.traverse(w);
-    for (pugi::xml_node n : stale) {
-        pugi::xml_node parent = n.parent();
-        pugi::xml_node before = n.previous_sibling();
-        if (before && IsLayoutText(before)) parent.remove_child(before);
-        parent.remove_child(n);
-    }
-    if (!strText.isEmpty()) {
-        pugi::xml_node field = fields.append_child(name.constData());
-        field.append_child(pugi::node_pcdata).set_value(platform::XmlStorableUtf8(strText).constData());
-    }
+    for (const pugi::xml_node& n : ElementsNamed(TagName))
+        if (std::strcmp(n.parent().name(), "fields") == 0) stale.append(n);
+    for (const pugi::xml_node& n : stale)
+        RemoveNode(n.parent(), n);
+    if (!strText.isEmpty())
+        ReplaceText(AppendElement(fields, nullptr, TagName.toUtf8().constData(), false), strText);
     return true;
 }
 

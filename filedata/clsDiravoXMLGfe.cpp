@@ -36,11 +36,7 @@ bool IsNoChangeElement(const QString& e) {
 // --- helpers ---------------------------------------------------------------------------------
 
 bool clsDiravoXML::HasElement(const QString& name) {
-    if (name.isEmpty()) return false;
-    const QByteArray n = name.toUtf8();
-    return bool(GetXMLDocument().find_node([&n](const pugi::xml_node& x) {
-        return x.type() == pugi::node_element && std::strcmp(x.name(), n.constData()) == 0;
-    }));
+    return bool(FindElement(name));
 }
 
 void clsDiravoXML::EnsureGfeElement(const QString& name) {

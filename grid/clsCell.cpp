@@ -33,7 +33,14 @@ QString clsCell::GetBlank(int row, int col) {
     static const std::array<int, 13> kColumnPart{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 20};
     int n = (row % 2 != 0) ? 51 : 25;
     if (col >= 0 && col <= 12) n += kColumnPart[size_t(col)];
-    return QString(n, QLatin1Char(' '));
+    // Thousands of cells carry one of these few tails: they share the text.
+    static const std::array<QString, 72> kBlanks = [] {
+        std::array<QString, 72> b;
+        for (size_t i = 0; i < b.size(); ++i)
+            b[i] = QString(qsizetype(i), QLatin1Char(' '));
+        return b;
+    }();
+    return kBlanks[size_t(n)];
 }
 
 bool clsCell::DoubleTailRow(int row) {
@@ -75,9 +82,11 @@ void clsCell::Init(clsFlexGrid* objFlexGrid, clsCellProps& udtCellProps) {
 
     QString display = m_value;
     if (m_value.contains(QLatin1Char('_'))) {
-        const QString pre = m_value.left(2);
-        const QString rest = m_value.mid(2);
-        const QString restTail = rest + BlankText;
+        // The style prefix is only compared: a view of the text as it was (m_value changes below).
+        const QString original = m_value;
+        const QStringView pre = QStringView(original).left(2);
+        const QString rest = original.mid(2);
+        const auto restTail = [&] { return rest + BlankText; };
         auto bound = [&](bool canUpdateFirst) {
             CanUpdate = canUpdateFirst;
             m_value = rest;
@@ -112,9 +121,9 @@ void clsCell::Init(clsFlexGrid* objFlexGrid, clsCellProps& udtCellProps) {
             fc.backColor = glngColorDisabled;
             bound(false);
         } else if (pre == QLatin1String("u_")) {
-            display = restTail;
+            display = restTail();
         } else if (pre == QLatin1String("v_")) {
-            display = restTail;
+            display = restTail();
             fc.foreColor = glngColorLink;
             fc.backColor = glngColorBackground;
             fc.alignment = 4;
@@ -124,24 +133,24 @@ void clsCell::Init(clsFlexGrid* objFlexGrid, clsCellProps& udtCellProps) {
             fc.backColor = glngColorDisabled;
             bound(true);
         } else if (pre == QLatin1String("x_")) {
-            display = restTail;
+            display = restTail();
             fc.foreColor = glngColorLink;
             IsAction = true;
         } else if (pre == QLatin1String("y_")) {
             fc.backColor = glngColorDisabled;
             bound(false);
         } else if (pre == QLatin1String("z_")) {
-            display = restTail;
+            display = restTail();
             fc.alignment = 4;
         } else if (pre == QLatin1String("a_")) {
-            display = restTail;
+            display = restTail();
             fc.bold = true;
             fc.alignment = 4;
         } else if (pre == QLatin1String("b_")) {
-            display = restTail;
+            display = restTail();
             fc.bold = true;
         } else if (pre == QLatin1String("c_")) {
-            display = restTail;
+            display = restTail();
             fc.alignment = 7;
         } else {
             CanUpdate = false;
@@ -174,10 +183,9 @@ void clsCell::Bind(bool readOnly) {
         TabStop = true;
         fc.backColor = glngColorEditable;
     }
-    QString element, attribute;
     const qsizetype p = m_value.indexOf(QLatin1Char('_'));
-    element = m_value.left(p).trimmed();
-    attribute = m_value.mid(p + 1).trimmed();
+    const QString element = QStringView(m_value).left(p).trimmed().toString();
+    const QString attribute = QStringView(m_value).mid(p + 1).trimmed().toString();
     bool numeric = !element.isEmpty();
     for (QChar ch : element)
         if (!ch.isDigit()) numeric = false;

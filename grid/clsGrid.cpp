@@ -6,6 +6,7 @@
 #include "modGridGlobals.h"
 
 #include <algorithm>
+#include <cstdio>
 
 clsCell* clsGrid::Cell(const QString& hashKey) const {
     if (hashKey.isEmpty()) return m_grid ? Cells(m_grid->Row, m_grid->Col) : nullptr;
@@ -29,6 +30,9 @@ void clsGrid::Init(clsFlexGrid* objFlexGrid) {
     m_cols = std::min(m_grid->Cols(), kMaxGridCols);
     const int rows = std::min(m_grid->Rows(), kMaxGridRows);
     m_table.assign(size_t(rows) * size_t(m_cols), nullptr);
+    // About one field in five cells of a template.
+    m_hash.reserve(rows * m_cols / 5);
+    m_bound.reserve(rows * m_cols / 5);
     int prevRow = 0, prevCol = 0;
     clsCell* prev = nullptr;
     const int rowHeight = int(RoundHalfAway(double(glngFSize) * 100.0 / 3.0, 0));
@@ -60,7 +64,9 @@ void clsGrid::Init(clsFlexGrid* objFlexGrid) {
                     cell->CanUpdate = false;
                     cell->TabStop = false;
                 } else {
-                    m_hash.insert(cell->hashKey, QString::number(r) + QLatin1Char(',') + QString::number(c));
+                    char position[24];
+                    const int length = std::snprintf(position, sizeof position, "%d,%d", r, c);
+                    m_hash.insert(cell->hashKey, QString::fromLatin1(position, length));
                     m_bound.insert(cell->hashKey, cell.get());
                     m_keys.append(cell->hashKey);
                     cell->PrevRow = cell->UpRow = int16_t(prevRow);

@@ -27,6 +27,7 @@ clsGridEngine::~clsGridEngine() = default;
 
 void clsGridEngine::Create() {
     m_initialised = false;
+    m_bindingsDue = true;
     m_model = std::make_unique<clsGrid>();
     m_model->setXDB(m_doc);
     LoadLookups();
@@ -40,6 +41,7 @@ void clsGridEngine::setXDB(clsDiravoXML* vIn) {
     if (m_connChanged) disconnect(m_connChanged);
     if (m_connAlert) disconnect(m_connAlert);
     m_doc = vIn;
+    m_bindingsDue = true;
     if (m_doc) {
         m_connChanged = connect(m_doc, &clsDiravoXML::NodeValueChanged, this,
                                 &clsGridEngine::OnNodeValueChanged, Qt::DirectConnection);
@@ -79,6 +81,7 @@ void clsGridEngine::Init() {
         // No template: an empty model, so that later calls find nothing to do.
         if (!m_model) m_model = std::make_unique<clsGrid>();
         m_model->Init(&m_flex);
+        m_bindingsDue = true;
         m_initialised = true;
         emit LayoutChanged();
         return;
@@ -91,34 +94,46 @@ void clsGridEngine::Init() {
     for (int c = 0; c < m_flex.Cols(); ++c)
         m_flex.SetColWidth(c, m_templateWidths[c]);
     m_model->Init(&m_flex);
+    m_bindingsDue = true;
     m_defaultRowHeight = m_flex.RowHeight(0);
     m_initialised = true;
     emit LayoutChanged();
     emit EditorsChanged();
 }
 
-void clsGridEngine::RefreshGrid() {
+void clsGridEngine::BindCells() {
+    m_bindings.clear();
+    m_bindingsDue = false;
     if (!m_model || !m_doc) return;
+    m_bindings.reserve(size_t(m_model->HashKeys().size()));
     for (const QString& key : m_model->HashKeys()) {
         clsCell* cell = m_model->Cell(key);
         if (!cell) continue;
-        if (cell->attrName == QLatin1String("Manual")) {
-            m_flex.SetCurrent(cell->Row, cell->col);
+        const bool manual = cell->attrName == QLatin1String("Manual");
+        m_bindings.push_back(
+            {cell, manual ? clsDiravoXML::ElementRef() : m_doc->BindElement(cell->LineNo), manual});
+    }
+}
+
+void clsGridEngine::RefreshGrid() {
+    if (!m_model || !m_doc) return;
+    if (m_bindingsDue) BindCells();
+    for (const CellBinding& b : m_bindings) {
+        if (b.manual) {
+            m_flex.SetCurrent(b.cell->Row, b.cell->col);
             continue;
         }
-        QString v = m_doc->GetNodeValue(cell->LineNo, cell->attrName, false).trimmed();
+        QString v = m_doc->GetNodeValue(b.element, b.cell->attrName).trimmed();
         if (v == kMissingNode) {
             // A file written before the line used this attribute keeps its amount in the old one.
-            const std::string_view old =
-                hudlayout::FallbackAttribute(cell->LineNo.toStdString(), cell->attrName.toStdString());
+            const std::string_view old = hudlayout::FallbackAttribute(b.cell->LineNo.toStdString(),
+                                                                       b.cell->attrName.toStdString());
             if (!old.empty())
-                v = m_doc
-                        ->GetNodeValue(cell->LineNo, QString::fromLatin1(old.data(), qsizetype(old.size())),
-                                       false)
+                v = m_doc->GetNodeValue(b.element, QString::fromLatin1(old.data(), qsizetype(old.size())))
                         .trimmed();
         }
         if (v == kMissingNode) v.clear();
-        cell->setText(v);
+        b.cell->setText(v);
     }
     emit EditorsChanged();
 }
@@ -186,6 +201,8 @@ void clsGridEngine::ReInit() {
 void clsGridEngine::ReInitwoUserControl() {
     m_flex.Clear();
     m_model.reset();
+    m_bindings.clear();
+    m_bindingsDue = true;
     m_templateWidths.clear();
     m_initialised = false;
     m_lookupOpen = false;

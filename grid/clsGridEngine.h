@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 // The text box placed over the current cell.
 struct GridTextEditor {
@@ -188,4 +189,15 @@ private:
     bool m_leaveRulesRan = false; // the leave-cell rules ran before this commit
     OrderedDictionary m_states;
     OrderedDictionary m_elements;
+
+    // Each bound cell with a handle on its element, made once per template and document so
+    // that a refresh reads every cell without searching the file for it.
+    struct CellBinding {
+        clsCell* cell;
+        clsDiravoXML::ElementRef element;
+        bool manual; // "Manual" cells take the current position instead of a value
+    };
+    void BindCells();
+    std::vector<CellBinding> m_bindings;
+    bool m_bindingsDue = true;
 };

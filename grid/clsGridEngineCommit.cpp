@@ -206,7 +206,11 @@ void clsGridEngine::SetCellText() {
             doc.Save();
             return;
         }
-        if (RunGfeRules(cell, T)) return;
+        {
+            // One save for the entry and all it sets off.
+            const clsDiravoXML::WriteScope oneSave(m_doc);
+            if (RunGfeRules(cell, T)) return;
+        }
 
         // The general road.
         if (el == QLatin1String("line1203") && attr == QLatin1String("buyer-amount") && !T.isEmpty()) {
@@ -246,11 +250,15 @@ void clsGridEngine::SetCellText() {
             }
             return;
         }
-        if (IsDateAttribute(attr)) {
-            doc.SetNodeValue(el, attr, value, true);
-            doc.Save();
+        {
+            // One save for the entry and all it sets off, done before the host hears of it.
+            const clsDiravoXML::WriteScope oneSave(m_doc);
+            if (IsDateAttribute(attr)) {
+                doc.SetNodeValue(el, attr, value, true);
+                doc.Save();
+            }
+            RunRoadRules(cell, value);
         }
-        RunRoadRules(cell, value);
         emit GridValueChanged(el, attr, value);
         if (el.startsWith(QLatin1String("line")) && doc.GetNodeSeries(el) == 700)
             emit GridValueChanged(el, attr, value);

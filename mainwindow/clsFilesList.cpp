@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 #include <pugixml.hpp>
 
 FilesFilter FilesFilter::Status(const QString& status) {
@@ -43,18 +44,30 @@ QList<ListColumn> FileListColumns(const QString& columnList) {
 
 namespace {
 
-QString ShownDate(const QString& value, const std::optional<QDateTime>& d, const QDate& today) {
+QString ShownDate(const QString& value, const std::optional<IndexDateTime>& d, const QDate& today) {
     if (!d) return value;
-    if (d->date() == today) return LongTimeText(d->time());
-    // mm/dd/yyyy: the sortable text's digits rearranged.
-    const QString iso = SortableDateText(*d);
-    return iso.mid(5, 2) + QLatin1Char('/') + iso.mid(8, 2) + QLatin1Char('/') + iso.left(4);
+    if (d->date == today) return LongTimeText(d->time);
+    // mm/dd/yyyy, written by hand: the list writes one or two per row.
+    char b[10];
+    const auto two = [&b](int at, int v) {
+        b[at] = char('0' + v / 10 % 10);
+        b[at + 1] = char('0' + v % 10);
+    };
+    int y = 0, m = 0, day = 0;
+    d->date.getDate(&y, &m, &day);
+    two(0, m);
+    b[2] = '/';
+    two(3, day);
+    b[5] = '/';
+    two(6, y / 100);
+    two(8, y % 100);
+    return QString::fromLatin1(b, 10);
 }
 
 } // namespace
 
 QString ShownDateText(const QString& value, const QDate& today) {
-    return ShownDate(value, ParseIndexDateTime(value), today);
+    return ShownDate(value, ParseIndexDate(value), today);
 }
 
 namespace {
@@ -90,10 +103,17 @@ FilesListResult LoadFilesRows(const QString& indexPath, const FilesFilter& filte
     for (const ListColumn& c : r.columns)
         names << c.attribute.toUtf8();
     const qsizetype n = names.size();
-    QList<bool> isDate;
-    for (const QByteArray& a : names)
+    QList<bool> isDate, isCopy;
+    for (const QByteArray& a : names) {
         isDate << (a == "closing" || a == "modified");
+        isCopy << (a == "_df");
+    }
+    qsizetype entries = 0;
+    for (pugi::xml_node e = doc.document_element().child("file"); e; e = e.next_sibling("file"))
+        ++entries;
+    r.rows.reserve(size_t(entries));
     QSet<QString> seen;
+    seen.reserve(entries);
     for (pugi::xml_node e = doc.document_element().child("file"); e; e = e.next_sibling("file")) {
         if (!Matches(e, attrs, values, filter)) continue;
         const pugi::xml_attribute num = e.attribute("number");
@@ -105,18 +125,21 @@ FilesListResult LoadFilesRows(const QString& indexPath, const FilesFilter& filte
         if (seen.contains(row.key)) continue;
         seen.insert(row.key);
         row.cells.reserve(n);
+        pugi::xml_attribute hint = e.first_attribute();
         row.cells << number;
         QString previous;
-        std::optional<QDateTime> previousDate;
+        std::optional<IndexDateTime> previousDate;
         for (qsizetype j = 1; j < n; ++j) {
-            if (names[j] == "_df") {
-                if (!isDate[j - 1]) previousDate = ParseIndexDateTime(previous);
-                row.cells << (previousDate ? SortableDateText(*previousDate) : QString());
+            if (isCopy[j]) {
+                if (!isDate[j - 1]) previousDate = ParseIndexDate(previous);
+                row.cells << (previousDate ? SortableDateText(previousDate->date, previousDate->time)
+                                           : QString());
                 continue;
             }
-            previous = QString::fromUtf8(e.attribute(names[j].constData()).value());
+            // The entries keep their attributes in one order: each search starts where the last ended.
+            previous = QString::fromUtf8(e.attribute(names[j].constData(), hint).value());
             if (isDate[j]) {
-                previousDate = ParseIndexDateTime(previous);
+                previousDate = ParseIndexDate(previous);
                 row.cells << ShownDate(previous, previousDate, today);
             } else {
                 row.cells << previous;
@@ -147,10 +170,23 @@ void clsListSort::SortListView(std::vector<ListRow>& rows, int column, bool rese
     if (reset) m_lastColumn = -1;
     if (column == m_lastColumn) m_order = m_order == Descending ? Ascending : Descending;
     const bool desc = m_order == Descending;
-    std::stable_sort(rows.begin(), rows.end(), [&](const ListRow& a, const ListRow& b) {
-        const int c = QString::compare(a.Cell(column), b.Cell(column), Qt::CaseInsensitive);
+    // Each text folded once: folded texts compared exactly are in the order of the
+    // case-insensitive comparison, without folding twice per comparison.
+    std::vector<QString> keys;
+    keys.reserve(rows.size());
+    for (const ListRow& r : rows)
+        keys.push_back(r.Cell(column).toCaseFolded());
+    std::vector<size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const int c = QString::compare(keys[a], keys[b], Qt::CaseSensitive);
         return desc ? c > 0 : c < 0;
     });
+    std::vector<ListRow> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(rows[i]));
+    rows.swap(sorted);
     m_lastColumn = column;
 }
 

@@ -1,6 +1,7 @@
 #include "clsMainList.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QMouseEvent>
 #include <QStackedLayout>
@@ -50,6 +51,10 @@ void clsMainListModel::RowsChanged() {
     endResetModel();
 }
 
+void clsMainListModel::IconsChanged() {
+    if (!m_rows.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+}
+
 void clsMainListModel::RowChanged(int row) {
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
@@ -66,10 +71,10 @@ clsMainList::clsMainList(QWidget* parent) : QWidget(parent) {
     m_report->horizontalHeader()->setHighlightSections(false);
     m_report->horizontalHeader()->setSectionsClickable(true);
     m_report->setWordWrap(false);
+    // The icon views get the rows when one of them is shown (AttachIcons): laid out while
+    // hidden, 10,000 icons would cost more than the whole report.
     m_icons = new QListView(this);
     m_icons->setObjectName("lvMainIcons");
-    m_icons->setModel(&m_model);
-    m_icons->setSelectionModel(m_report->selectionModel());
     m_icons->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_icons->setSelectionMode(QAbstractItemView::SingleSelection);
     m_stack = new QStackedLayout(this);
@@ -155,7 +160,7 @@ void clsMainList::SelectRow(int row) {
     m_report->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
     m_report->scrollTo(i);
-    m_icons->scrollTo(i);
+    if (m_icons->model() == &m_model) m_icons->scrollTo(i);
 }
 
 void clsMainList::SetRowIcons(int row, const QString& large, int small) {
@@ -177,8 +182,11 @@ void clsMainList::SetView(View v) {
     if (v == Report) {
         m_model.largeIcons = false;
         m_stack->setCurrentWidget(m_report);
+        // Hidden, the icon view would lay out every refill again.
+        AttachIcons(false);
         return;
     }
+    AttachIcons(true);
     m_model.largeIcons = v == LargeIcons;
     m_icons->setViewMode(v == List ? QListView::ListMode : QListView::IconMode);
     m_icons->setFlow(v == List ? QListView::TopToBottom : QListView::LeftToRight);
@@ -187,8 +195,20 @@ void clsMainList::SetView(View v) {
     m_icons->setMovement(QListView::Static);
     m_icons->setIconSize(v == LargeIcons ? QSize(32, 32) : QSize(16, 16));
     m_icons->setGridSize(v == LargeIcons ? QSize(96, 64) : QSize());
-    m_model.RowsChanged();
+    // Only the icons change: the rows and the selection stay.
+    m_model.IconsChanged();
     m_stack->setCurrentWidget(m_icons);
+}
+
+void clsMainList::AttachIcons(bool attach) {
+    if ((m_icons->model() == &m_model) == attach) return;
+    // The selection is the report's, shared; the ones the icon view makes for itself go.
+    QItemSelectionModel* own = m_icons->selectionModel();
+    m_icons->setModel(attach ? &m_model : nullptr);
+    QItemSelectionModel* made = m_icons->selectionModel();
+    if (attach) m_icons->setSelectionModel(m_report->selectionModel());
+    for (QItemSelectionModel* s : {own, made})
+        if (s && s != m_icons->selectionModel() && s->parent() == m_icons) s->deleteLater();
 }
 
 void clsMainList::SetGridLines(bool on) {

@@ -26,6 +26,7 @@ public:
     void Reset(QList<ListColumn> columns, std::vector<ListRow> rows);
     void RowsChanged(); // after a sort or a filter of the rows in place
     void RowChanged(int row);
+    void IconsChanged(); // the icon size of the rows changed
     std::vector<ListRow>& Rows() { return m_rows; }
     const std::vector<ListRow>& Rows() const { return m_rows; }
     const QList<ListColumn>& Columns() const { return m_columns; }
@@ -82,6 +83,8 @@ protected:
 
 private:
     QWidget* CurrentWidget() const;
+    // The icon view holds the rows only while an icon view is chosen.
+    void AttachIcons(bool attach);
 
     clsMainListModel m_model;
     QTableView* m_report = nullptr;

@@ -33,7 +33,7 @@ bool ReadNumber(const QString& s, qsizetype& i, int minDigits, int maxDigits, in
     return digits >= minDigits;
 }
 
-std::optional<QDateTime> ParseOwnForm(const QString& s) {
+std::optional<IndexDateTime> ParseOwnForm(const QString& s) {
     qsizetype i = 0;
     int m, d, y, h = 0, mi = 0, sec = 0;
     if (!ReadNumber(s, i, 1, 2, m) || i >= s.size() || s[i] != QLatin1Char('/')) return std::nullopt;
@@ -43,7 +43,7 @@ std::optional<QDateTime> ParseOwnForm(const QString& s) {
     if (!ReadNumber(s, i, 4, 4, y)) return std::nullopt;
     const QDate date(y, m, d);
     if (!date.isValid()) return std::nullopt;
-    if (i == s.size()) return QDateTime(date, QTime(0, 0));
+    if (i == s.size()) return IndexDateTime{date, QTime(0, 0)};
     if (s[i] != QLatin1Char(' ')) return std::nullopt;
     ++i;
     if (!ReadNumber(s, i, 1, 2, h) || i >= s.size() || s[i] != QLatin1Char(':')) return std::nullopt;
@@ -59,13 +59,13 @@ std::optional<QDateTime> ParseOwnForm(const QString& s) {
     h = h % 12 + (pm ? 12 : 0);
     const QTime time(h, mi, sec);
     if (!time.isValid()) return std::nullopt;
-    return QDateTime(date, time);
+    return IndexDateTime{date, time};
 }
 
 } // namespace
 
-std::optional<QDateTime> ParseIndexDateTime(const QString& text) {
-    if (std::optional<QDateTime> own = ParseOwnForm(text)) return own;
+std::optional<IndexDateTime> ParseIndexDate(const QString& text) {
+    if (std::optional<IndexDateTime> own = ParseOwnForm(text)) return own;
     const std::optional<QDate> date = ParseDateText(text);
     if (!date) return std::nullopt;
     static const QRegularExpression timeAtEnd(
@@ -82,24 +82,34 @@ std::optional<QDateTime> ParseIndexDateTime(const QString& text) {
         const QTime t(h, mi, s);
         if (t.isValid()) time = t;
     }
-    return QDateTime(*date, time);
+    return IndexDateTime{*date, time};
+}
+
+std::optional<QDateTime> ParseIndexDateTime(const QString& text) {
+    const std::optional<IndexDateTime> d = ParseIndexDate(text);
+    if (!d) return std::nullopt;
+    return QDateTime(d->date, d->time);
 }
 
 QString SortableDateText(const QDateTime& value) {
-    const QDate d = value.date();
-    const QTime t = value.time();
+    return SortableDateText(value.date(), value.time());
+}
+
+QString SortableDateText(const QDate& d, const QTime& t) {
     // Built by hand: the list writes two of these per row.
     char b[19];
     const auto two = [&](int at, int v) {
         b[at] = char('0' + v / 10 % 10);
         b[at + 1] = char('0' + v % 10);
     };
-    two(0, d.year() / 100);
-    two(2, d.year() % 100);
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);
+    two(0, y / 100);
+    two(2, y % 100);
     b[4] = '-';
-    two(5, d.month());
+    two(5, m);
     b[7] = '-';
-    two(8, d.day());
+    two(8, day);
     b[10] = ' ';
     two(11, t.hour());
     b[13] = ':';

@@ -1,8 +1,12 @@
 #include "Fixtures.h"
-#include "clsFilesList.h"
 #include "app/modGlobals.h"
+#include "clsFilesList.h"
+#include "modIndexDates.h"
 
 #include <gtest/gtest.h>
+
+#include <ctime>
+#include <iterator>
 
 using testsupport::TempTree;
 
@@ -176,4 +180,65 @@ TEST(clsListSort, DatesSortByTheirSortableCopy) {
     EXPECT_EQ(Numbers(r.rows), QStringList({"3", "2", "1"})) << "newest change first";
     s.SortListView(r.rows, clsListSort::ColumnForHeaderClick(r.columns, 6), false);
     EXPECT_EQ(Numbers(r.rows), QStringList({"1", "2", "3"}));
+}
+
+namespace {
+
+// A time zone with summer time for the length of a test.
+struct LocalZone {
+    QByteArray old;
+    bool had;
+    explicit LocalZone(const char* zone) : old(qgetenv("TZ")), had(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone() {
+        if (had)
+            qputenv("TZ", old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+};
+
+} // namespace
+
+TEST(LoadFilesRows, DatesShowTheTextsOfTheIndexAcrossAChangeOfSummerTime) {
+    const LocalZone newYork("America/New_York");
+    const struct {
+        const char* stored;
+        const char* shown;
+        const char* sortable;
+    } cases[] = {
+        {"3/9/2024 11:30:00 PM", "03/09/2024", "2024-03-09 23:30:00"},
+        {"3/10/2024 1:59:59 AM", "03/10/2024", "2024-03-10 01:59:59"},
+        {"3/10/2024 3:00:00 AM", "03/10/2024", "2024-03-10 03:00:00"},
+        {"3/10/2024", "03/10/2024", "2024-03-10 00:00:00"},
+        {"11/3/2024 12:59:00 AM", "11/03/2024", "2024-11-03 00:59:00"},
+        {"11/3/2024 1:30:00 AM", "11/03/2024", "2024-11-03 01:30:00"}, // the hour that comes twice
+        {"11/3/2024 2:00:00 AM", "11/03/2024", "2024-11-03 02:00:00"},
+        {"6/10/2024 2:30:00 AM", "2:30:00 AM", "2024-06-10 02:30:00"}, // today: the time
+        {"12/31/2024 12:00:09 AM", "12/31/2024", "2024-12-31 00:00:09"},
+        {"2024-03-10 14:05", "03/10/2024", "2024-03-10 14:05:00"}, // another form the reader takes
+        {"not a date", "not a date", ""},
+        // The half hour the clocks skip: shown as the index says it.
+        {"3/10/2024 2:30:00 AM", "03/10/2024", "2024-03-10 02:30:00"},
+    };
+    TempTree t;
+    QByteArray entries;
+    int number = 0;
+    for (const auto& c : cases)
+        entries += Entry(QByteArray::number(++number).constData(), "active", "Open", c.stored);
+    const FilesListResult r =
+        LoadFilesRows(IndexWith(t, entries), FilesFilter::Status("Open"), gstrFileListColumns, kToday);
+    ASSERT_EQ(r.rows.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(r.rows[i].Cell(6), c.shown) << c.stored;
+        EXPECT_EQ(r.rows[i].Cell(7), c.sortable) << c.stored;
+        EXPECT_EQ(ShownDateText(c.stored, kToday), c.shown) << c.stored;
+        // The same texts as reading it as a local date and time gave.
+        const std::optional<QDateTime> local = ParseIndexDateTime(c.stored);
+        EXPECT_EQ(local ? SortableDateText(*local) : QString(), c.sortable) << c.stored;
+    }
 }
